@@ -53,6 +53,9 @@ KPresetManager::~KPresetManager()
     listModel.onSelectionChanged = nullptr;
     fileList.setModel (nullptr);
     tree.setLookAndFeel (nullptr);
+
+    // A dropped row fades out in a window of its own, which crashes JUCE if it is still there when we are unloaded.
+    juce::Desktop::getInstance().getAnimator().cancelAllAnimations (true);
 }
 
 void KPresetManager::setUpTree()

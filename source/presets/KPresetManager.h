@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presets/BrowserButton.h"
+#include "presets/FocusKeeper.h"
 #include "presets/KListBox.h"
 #include "presets/KListBoxModel.h"
 #include "presets/ToastMessage.h"
@@ -118,6 +119,7 @@ private:
 
     const PhosphorTheme* theme = nullptr;
     ToastMessage toast;
+    FocusKeeper focusKeeper { *this };
     juce::PropertiesFile presetsFile;
 
     LookAndFeel_KTree treeLookAndFeel;

@@ -74,6 +74,27 @@ void sendUp (const Spot& spot)
     juce::ModifierKeys::currentModifiers = held = {};
 }
 
+/** A finished drag lingers for a moment: no other can start, and its fading image covers what lies below. */
+void clearFinishedDrag()
+{
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+        if (auto* window = desktop.getComponent (i);
+            (window->getPeer()->getStyleFlags() & juce::ComponentPeer::windowIgnoresMouseClicks) != 0
+            && window->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)))
+            break;
+
+    desktop.getAnimator().cancelAllAnimations (true);
+}
+
+/** As a JUCE application does. Without a window manager, opening any window is enough to cause one. */
+void ignoreDisplayErrors()
+{
+    juce::XWindowSystem::getInstance();
+    juce::X11Symbols::getInstance()->xSetErrorHandler ([] (::Display*, XErrorEvent*) { return 0; });
+}
+
 void sendKey (juce::Component& inWindow, const juce::KeyPress& key)
 {
     juce::ModifierKeys::currentModifiers = key.getModifiers();
@@ -84,6 +105,8 @@ void sendKey (juce::Component& inWindow, const juce::KeyPress& key)
 
 void openWindow (juce::Component& component)
 {
+    ignoreDisplayErrors();
+
     // Away from the corner, so that a mix-up of screen and window coordinates shows.
     component.setTopLeftPosition (40, 30);
     component.addToDesktop (0);
@@ -126,6 +149,7 @@ void release (Spot spot)
 {
     sendMouse (spot, held);
     sendUp (spot);
+    clearFinishedDrag();
     settle();
 }
 
@@ -162,6 +186,7 @@ void drag (Spot from, Spot to, juce::ModifierKeys modifiers)
     }
 
     sendUp (to);
+    clearFinishedDrag();
     settle();
 }
 
