@@ -1,3 +1,4 @@
+#include "ThreadClock.h"
 #include "engine/dsp/vector/VectorKernels.h"
 #include "host/Programme.h"
 #include "support/ProcessorRig.h"
@@ -16,16 +17,9 @@ constexpr auto gainDb = 6.0f;
 /** Processor time, not counting the copy that is made to work on. */
 double secondsToProcess (auto& chain, juce::AudioBuffer<double> audio)
 {
-    const auto now = []
-    {
-        timespec time;
-        clock_gettime (CLOCK_THREAD_CPUTIME_ID, &time);
-        return (double) time.tv_sec + 1.0e-9 * (double) time.tv_nsec;
-    };
-
-    const auto start = now();
+    const auto start = getThreadSeconds();
     chain.process (audio);
-    return now() - start;
+    return getThreadSeconds() - start;
 }
 
 struct DrivenRig : ProcessorRig
