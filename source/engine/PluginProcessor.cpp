@@ -9,8 +9,7 @@ PluginProcessor::PluginProcessor()
 {
     constexpr auto refusalWatchHz = 20;
 
-    for (const auto& id : parameterIds)
-        parameters.addParameterListener (id, this);
+    listenToParameters();
 
     // Under AAX the window does this, when it is first opened on a fresh state.
     if (! isRunningAsAax())

@@ -135,6 +135,7 @@ private:
     void addFloatParameter (ParameterLayout&, const char* id, const char* name, std::atomic<float>& cached,
                             juce::Range<float>, juce::String (*toText) (float, int));
     void addBoolParameter (ParameterLayout&, const char* id, const char* name, std::atomic<float>& cached);
+    void listenToParameters();
     bool switchMatch (bool on);
     void announceRefusedMatch();
 
@@ -146,7 +147,7 @@ private:
     template <typename Sample>
     void processInSlices (juce::AudioBuffer<Sample>&);
     void followTransport();
-    void takeRequests();
+    void takeRequests() noexcept;
     void processBlockInternal (Block) noexcept;
     void measureInput (Block, bool use51) noexcept;
     void updateInputMeter (Block) noexcept;

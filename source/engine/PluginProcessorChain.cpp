@@ -159,14 +159,12 @@ void PluginProcessor::followTransport()
     hostTempoBpm = position.hasValue() ? position->getBpm().orFallback (0.0) : 0.0;
 }
 
-void PluginProcessor::takeRequests()
+void PluginProcessor::takeRequests() noexcept
 {
     meter.carryOutRequestedResets();
 
     if (skyTimePending.exchange (false))
         skyReference.setTime (requestedSkySeconds);
-
-    announceRefusedMatch();
 }
 
 void PluginProcessor::processBlockInternal (Block block) noexcept

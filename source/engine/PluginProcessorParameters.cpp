@@ -80,6 +80,21 @@ juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
     return parameters.getParameter (ParameterIds::bypass);
 }
 
+void PluginProcessor::listenToParameters()
+{
+    // A list of listeners allocates when it is first called, and when it is first called from within itself as a
+    // refused Match does. Both happen here, while no host is listening, and not at the first automation.
+    for (const auto& id : parameterIds)
+    {
+        auto* parameter = parameters.getParameter (id);
+        parameters.addParameterListener (id, this);
+        parameter->setValueNotifyingHost (id == ParameterIds::match ? 1.0f : parameter->getValue());
+    }
+
+    matchRefused = false;
+    parametersEdited = false;
+}
+
 void PluginProcessor::parameterChanged (const juce::String& parameterId, float newValue)
 {
     const auto index = parameterIds.indexOf (parameterId);
@@ -88,6 +103,13 @@ void PluginProcessor::parameterChanged (const juce::String& parameterId, float n
         return;
 
     auto& cached = *cachedValues[(size_t) index];
+
+    // A range doesn't keep a NaN out, and one would stay in the stabiliser for good.
+    if (std::isnan (newValue))
+    {
+        const auto* parameter = parameters.getParameter (parameterId);
+        newValue = parameter->convertFrom0to1 (parameter->getDefaultValue());
+    }
 
     if (&cached == &match)
         newValue = switchMatch (newValue > 0.5f) ? 1.0f : 0.0f;
@@ -113,7 +135,8 @@ bool PluginProcessor::switchMatch (bool on)
 }
 
 // A refusal is made in the middle of the announcement that Match is on. Listeners further down the list
-// still hear "on" after it, and the VST3 client doesn't echo to the host at all: so it is said again later.
+// still hear "on" after it, and the VST3 client doesn't echo to the host at all: so it is said again later,
+// from the message thread, because it takes a lock.
 void PluginProcessor::announceRefusedMatch()
 {
     if (! matchRefused.exchange (false))

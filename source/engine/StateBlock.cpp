@@ -30,21 +30,12 @@ juce::String readText (const char* block, size_t size)
 bool isPlainlyChildless (juce::String::CharPointerType text)
 {
     juce::juce_wchar openQuote = 0;
-    auto inEntity = false;
 
     for (auto c = text.getAndAdvance(); c != 0 && c != '<'; c = text.getAndAdvance())
     {
-        const auto isQuote = c == '"' || c == '\'';
-
-        // The parser reads an entity up to the next semicolon, even across the end of the value.
-        if (inEntity && isQuote)
-            return false;
-
-        inEntity = c == '&' || (inEntity && c != ';');
-
         if (openQuote != 0)
             openQuote = c == openQuote ? 0 : openQuote;
-        else if (isQuote)
+        else if (c == '"' || c == '\'')
             openQuote = c;
         else if (c == '/')
             return *text == '>';
@@ -55,8 +46,21 @@ bool isPlainlyChildless (juce::String::CharPointerType text)
     return false;
 }
 
+/** Whether the entity that this text begins, just after its ampersand, is a name or a number and then a semicolon. */
+bool isWholeEntity (juce::String::CharPointerType text)
+{
+    if (*text == '#')
+        ++text;
+
+    while (text.isLetterOrDigit())
+        ++text;
+
+    return *text == ';';
+}
+
 /** The parser recurses once for each level of nesting, and for each entity that a document type declares.
     A closing tag can be faked in many ways, so none is believed: whatever might open a level counts as one.
+    An entity without its end would take the parser across quotes and tags, or beyond the end of the text.
 */
 bool isSafeToParse (const juce::String& xml)
 {
@@ -65,21 +69,35 @@ bool isSafeToParse (const juce::String& xml)
     auto levels = 0;
 
     for (auto text = xml.getCharPointer(); ! text.isEmpty();)
-        if (text.getAndAdvance() == '<' && *text != '/' && ! isPlainlyChildless (text))
+    {
+        const auto c = text.getAndAdvance();
+
+        if (c == '&' && ! isWholeEntity (text))
+            return false;
+
+        if (c == '<' && *text != '/' && *text != '?' && ! isPlainlyChildless (text))
             ++levels;
+    }
 
     return levels <= mostLevels && ! xml.contains ("<!DOCTYPE");
 }
 
-/** A tree would allocate whatever size a binary attribute claims to have. */
-bool hasBinaryAttribute (const juce::XmlElement& element)
+/** A tree takes seconds over thousands of attributes, and allocates whatever size a binary one claims to have. */
+bool hasHarmfulAttributes (const juce::XmlElement& element)
 {
-    for (int i = 0; i < element.getNumAttributes(); ++i)
+    constexpr auto mostAttributes = 64;
+
+    const auto numAttributes = element.getNumAttributes();
+
+    if (numAttributes > mostAttributes)
+        return true;
+
+    for (int i = 0; i < numAttributes; ++i)
         if (element.getAttributeName (i).startsWith ("base64:"))
             return true;
 
     for (const auto* child : element.getChildIterator())
-        if (hasBinaryAttribute (*child))
+        if (hasHarmfulAttributes (*child))
             return true;
 
     return false;
@@ -110,7 +128,7 @@ juce::ValueTree readStateBlock (const void* data, size_t sizeInBytes)
         return {};
 
     const auto xml = juce::parseXML (text);
-    return xml != nullptr && ! hasBinaryAttribute (*xml) ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
+    return xml != nullptr && ! hasHarmfulAttributes (*xml) ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
 }
 
 void setExtraValue (juce::ValueTree& state, const juce::var& value, const juce::String& key, const juce::String& type,

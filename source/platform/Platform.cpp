@@ -1,6 +1,5 @@
 #include "platform/Platform.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace Platform
@@ -8,7 +7,20 @@ namespace Platform
 namespace
 {
 Sandbox* currentSandbox = nullptr;
+
+std::filesystem::path toPath (const juce::File& file)
+{
+    const auto utf8 = file.getFullPathName().toStdString();
+    return std::u8string (utf8.begin(), utf8.end());
 }
+
+bool moveInOneStep (const juce::File& source, const juce::File& target)
+{
+    std::error_code error;
+    std::filesystem::rename (toPath (source), toPath (target), error);
+    return ! error;
+}
+} // namespace
 
 Sandbox::Sandbox (juce::File rootFolder) : root (std::move (rootFolder)), outer (std::exchange (currentSandbox, this))
 {
@@ -47,28 +59,14 @@ juce::File getApplicationDataFolder()
 
 bool replaceFile (const juce::File& replacement, const juce::File& target)
 {
-#if JUCE_WINDOWS
-    return replacement.replaceFileIn (target);
-#else
-    // JUCE falls back to deleting the target and copying, which could lose it.
-    if (target.exists() && ! target.hasWriteAccess())
-        return false;
-
-    return std::rename (replacement.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
-#endif
+    // JUCE's own ways of doing this can fail after the target has gone.
+    return (! target.exists() || target.hasWriteAccess()) && moveInOneStep (replacement, target);
 }
 
 bool renameFile (const juce::File& source, const juce::File& target)
 {
-    if (target.exists() || target.isSymbolicLink())
-        return false;
-
-#if JUCE_WINDOWS
-    return source.moveFileTo (target);
-#else
     // JUCE falls back to a copy that it doesn't check, and then deletes the original.
-    return std::rename (source.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
-#endif
+    return ! target.exists() && ! target.isSymbolicLink() && moveInOneStep (source, target);
 }
 
 bool isHidden (const juce::File& file)
@@ -79,14 +77,9 @@ bool isHidden (const juce::File& file)
 juce::File resolveLinks (const juce::File& file)
 {
     std::error_code error;
+    const auto resolved = std::filesystem::canonical (toPath (file), error).u8string();
 
-#if JUCE_WINDOWS
-    const auto resolved = std::filesystem::canonical (file.getFullPathName().toWideCharPointer(), error);
-    return error ? file : juce::File (juce::String (resolved.c_str()));
-#else
-    const auto resolved = std::filesystem::canonical (file.getFullPathName().toRawUTF8(), error);
     return error ? file : juce::File (juce::String::fromUTF8 (resolved.c_str()));
-#endif
 }
 
 void openDocument (const juce::File& document)

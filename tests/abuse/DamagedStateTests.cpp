@@ -13,10 +13,10 @@ size_t placeIn (const std::string& bytes, juce::Random& random)
 
 void damage (std::string& bytes, juce::Random& random)
 {
-    static constexpr std::array shrapnel { "nan",   "-inf",         "1e308",    "e99",       "-",
-                                           "<",     "/>",           "</",       "\"",        "&",
-                                           "&#x0;", "&#xFFFFFFFF;", "<!--",     "<![CDATA[", "<?",
-                                           "\xf0",  "\xff",         "<PARAM/>", "text",      "base64:" };
+    static constexpr std::array shrapnel { "nan",          "-inf", "1e308",     "e99", "-",     "<",
+                                           "/>",           "</",   "\"",        "&",   "&#x0;", "&#x",
+                                           "&#xFFFFFFFF;", "<!--", "<![CDATA[", "<?",  "\xf0",  "\xff",
+                                           "<PARAM/>",     "text", "base64:" };
     const auto place = placeIn (bytes, random);
     const auto* piece = shrapnel[(size_t) random.nextInt ((int) shrapnel.size())];
 

@@ -62,8 +62,13 @@ TEST (AudioThread, AllocatesNothing)
     // Long enough for the loudness range, and then through every path that a block can take.
     for (int round = 0; round < 24; ++round)
     {
-        rig.set (ParameterIds::match, round % 2 == 0 ? 1.0f : 0.0f);
-        rig.set (ParameterIds::bypass, round == 14 ? 1.0f : 0.0f);
+        // Under VST3, automation arrives on the audio thread too.
+        const auto automate = [&]
+        {
+            rig.set (ParameterIds::match, round % 2 == 0 ? 1.0f : 0.0f);
+            rig.set (ParameterIds::bypass, round == 14 ? 1.0f : 0.0f);
+        };
+
         rig.playing = round != 16;
         processor.setMeterReference51 (round > 18);
         processor.setSkyReferenceTime (2.0f);
@@ -71,6 +76,7 @@ TEST (AudioThread, AllocatesNothing)
         if (round == 22)
             processor.meter.requestResetAllReadings();
 
+        EXPECT_EQ (allocationsIn (automate), 0) << round;
         EXPECT_EQ (allocationsIn ([&] { rig.process (doubles); }), 0) << round;
         EXPECT_EQ (allocationsIn ([&] { processor.processBlock (floats, midi); }), 0) << round;
     }

@@ -53,6 +53,19 @@ TEST (Chain, TakesSamplesThatAreNoNumbersAsSilence)
     EXPECT_TRUE (rig.processor.meter.hasIntegratedBoth());
 }
 
+TEST (Chain, TakesAutomationThatIsNoNumberAsTheDefault)
+{
+    ProcessorRig rig, untouched;
+
+    for (auto* parameter : rig.processor.getParameters())
+    {
+        parameter->setValueNotifyingHost (0.2f);
+        parameter->setValueNotifyingHost (NAN);
+    }
+
+    EXPECT_NEAR (finalLevelDb (rig.playTone (0.0, 0.5)), finalLevelDb (untouched.playTone (0.0, 0.5)), 0.001);
+}
+
 TEST (Chain, SlicesABlockThatIsLongerThanPrepared)
 {
     auto audio = makeProgramme (2, 48000.0, 0.2);

@@ -93,6 +93,8 @@ TEST (State, InvalidAndDangerousBlocksChangeNothing)
                                                            deep)
                                                  + closing) },
         { "nested by an entity", wrapAsStateBlock (R"(<!DOCTYPE a [<!ENTITY e "&#60;a>&e;">]><a>&e;</a>)") },
+        { "ends inside an entity", wrapAsStateBlock (R"(<a b="&#x)") },
+        { "endless attributes", wrapAsStateBlock ("<a" + repeated (R"( b="")", 1000) + "/>") },
         { "huge binary attribute", wrapAsStateBlock (R"(<a><b base64:c="-1.A"/></a>)") }
     };
 
@@ -105,6 +107,15 @@ TEST (State, InvalidAndDangerousBlocksChangeNothing)
         EXPECT_FALSE (restore (rig, block)) << what;
         EXPECT_EQ (rig.saveState(), before) << what;
     }
+}
+
+TEST (State, WhateverIsAdoptedCanBeSavedAndRestored)
+{
+    ProcessorRig rig;
+
+    for (int levels = 1; restore (rig, wrapAsStateBlock (repeated ("<a>", levels) + repeated ("</a>", levels)));
+         ++levels)
+        ASSERT_TRUE (restore (rig, rig.saveState())) << levels;
 }
 
 TEST (ExtraState, KeysMatchInAnyCaseAndEveryMatchIsSet)

@@ -27,7 +27,7 @@ inline double powerToDb (double power) noexcept
 }
 
 /** For the level of an envelope, which takes for ever to decay to nothing. */
-inline double envelopeToDb (double envelope, double floorDb) noexcept
+inline double gainToDb (double envelope, double floorDb) noexcept
 {
     return envelope > 1.0e-12 ? std::max (20.0 * std::log10 (envelope), floorDb) : silenceDb;
 }

@@ -1,7 +1,14 @@
 #include "engine/dsp/SkyhookStabiliser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+void SkyhookStabiliser::prepare (double hostRate) noexcept
+{
+    samplesPerStep = std::max (1, (int) std::lround (hostRate / stepsPerSecond));
+    reset();
+}
 
 void SkyhookStabiliser::reset() noexcept
 {

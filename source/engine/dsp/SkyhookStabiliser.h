@@ -6,9 +6,11 @@
 class SkyhookStabiliser
 {
 public:
-    static constexpr double stepsPerSecond = 1000.0;
-
+    void prepare (double hostRate) noexcept;
     void reset() noexcept;
+
+    /** How often to call step, in samples at the host rate. */
+    int getSamplesPerStep() const noexcept { return samplesPerStep; }
 
     /** Composure as a fraction: more of it softens the road's spring and stiffens the sky's. */
     void setComposure (float composure) noexcept;
@@ -17,9 +19,12 @@ public:
     float step (float roadDb, float targetDb) noexcept;
 
 private:
+    static constexpr double stepsPerSecond = 1000.0;
+
     void applyForces (float roadDb, float targetDb) noexcept;
     void glide() noexcept;
 
+    int samplesPerStep = 48;
     float stiffness = 0.0f, damping = 0.0f, skyWeight = 1.0f;
     float position = 0.0f, velocity = 0.0f;
 

@@ -49,5 +49,5 @@ double SlopeFollower::slopeOver (size_t window) const noexcept
 
 double SlopeFollower::levelDbBefore (size_t numSamples) const noexcept
 {
-    return envelopeToDb (ring[(writeIndex + ring.size() - 1 - numSamples) % ring.size()], silenceDb);
+    return gainToDb (ring[(writeIndex + ring.size() - 1 - numSamples) % ring.size()], silenceDb);
 }

@@ -5,9 +5,9 @@
 
 void StabiliserDrive::prepare (double hostRate)
 {
-    const auto samplesPerStep = std::max (1L, std::lround (hostRate / SkyhookStabiliser::stepsPerSecond));
-    const auto stepPeriod = (size_t) (Oversampler8x::factor * samplesPerStep);
+    skyhook.prepare (hostRate);
 
+    const auto stepPeriod = (size_t) (Oversampler8x::factor * skyhook.getSamplesPerStep());
     progress.resize (stepPeriod);
 
     for (size_t i = 0; i < stepPeriod; ++i)

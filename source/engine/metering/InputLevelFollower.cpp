@@ -8,7 +8,6 @@ void InputLevelFollower::prepare (double sampleRate) noexcept
     constexpr auto averagingSeconds = 0.3;
 
     decay = decayPerSampleFor (averagingSeconds, sampleRate);
-    envelopes = {};
 }
 
 void InputLevelFollower::process (Block block) noexcept
@@ -28,5 +27,5 @@ void InputLevelFollower::process (Block block) noexcept
 float InputLevelFollower::getLevelDb (size_t side) const noexcept
 {
     constexpr auto floorDb = -150.0;
-    return (float) envelopeToDb (envelopes[side], floorDb);
+    return (float) gainToDb (envelopes[side], floorDb);
 }

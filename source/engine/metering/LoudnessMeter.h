@@ -95,6 +95,7 @@ public:
     float trimDb = 0.0f;
 
 private:
+    static void raiseHeldPeak (double peak, std::atomic<float>& held, std::atomic<float>& heldDb) noexcept;
     void applyReferenceSwitch() noexcept;
     void restartReference() noexcept;
     void restartLoudness() noexcept;

@@ -1,14 +1,11 @@
 #include "engine/dsp/BlockOperations.h"
 #include "engine/metering/LoudnessMeter.h"
 
-namespace
-{
-void raiseHeldPeak (double peak, std::atomic<float>& held, std::atomic<float>& heldDb) noexcept
+void LoudnessMeter::raiseHeldPeak (double peak, std::atomic<float>& held, std::atomic<float>& heldDb) noexcept
 {
     raiseHeld (held, (float) peak);
     heldDb.store ((float) peakToDb (held), std::memory_order_relaxed);
 }
-} // namespace
 
 void LoudnessMeter::updateInputPeakHolds (Block block) noexcept
 {

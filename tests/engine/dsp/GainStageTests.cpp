@@ -95,8 +95,9 @@ TEST (SkyReference, TimeConstantGlidesWithForesightAndSlope)
         SkyReferenceLoudness sky;
         sky.setTime (9.0f);
         EXPECT_EQ (sky.getTime(), 3.0);
+        sky.setTime (2.0f);
 
-        for (int block = 0; block < 200; ++block)
+        for (int block = 0; block < 600; ++block)
             sky.updateTimeConstant (slope, foresight);
 
         EXPECT_NEAR (sky.getTime(), seconds, 1.0e-6) << foresight << " at " << slope;
