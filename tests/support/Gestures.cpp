@@ -2,6 +2,7 @@
 
 #include "support/Gestures.h"
 
+#include "host/DisplayErrors.h"
 #include "support/MessageLoop.h"
 
 #include <stdexcept>
@@ -86,13 +87,6 @@ void clearFinishedDrag()
             break;
 
     desktop.getAnimator().cancelAllAnimations (true);
-}
-
-/** As a JUCE application does. Without a window manager, opening any window is enough to cause one. */
-void ignoreDisplayErrors()
-{
-    juce::XWindowSystem::getInstance();
-    juce::X11Symbols::getInstance()->xSetErrorHandler ([] (::Display*, XErrorEvent*) { return 0; });
 }
 
 void sendKey (juce::Component& inWindow, const juce::KeyPress& key)

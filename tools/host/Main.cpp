@@ -1,5 +1,6 @@
 // A small stand-in for a workstation: it loads the built bundle and runs audio through it.
 
+#include "host/DisplayErrors.h"
 #include "host/Failure.h"
 #include "host/Measurement.h"
 #include "host/PluginWindow.h"
@@ -55,6 +56,8 @@ void showWindow (HostedPlugin& plugin, const Recording& recording)
 {
     if (juce::Desktop::getInstance().isHeadless())
         fail ("there is no display to open the window on");
+
+    ignoreDisplayErrors();
 
     const PluginWindow window (plugin, recording);
     juce::MessageManager::getInstance()->runDispatchLoop();
