@@ -200,7 +200,12 @@ std::optional<juce::File> findRecordedPreset (const juce::File& root, const juce
     auto file = root;
 
     for (const auto& name : *names)
+    {
         file = findChildOfAnyCase (file, name);
+
+        if (leadsBackUp (file))
+            return std::nullopt;
+    }
 
     return file;
 }

@@ -56,9 +56,11 @@ juce::String makeRecordedName (const juce::File& preset, const juce::File& root)
 
 std::optional<juce::StringArray> splitRecordedName (const juce::String& recorded)
 {
+    // No real path is longer, and following a made-up one of any length could take minutes.
+    constexpr auto maxLength = 4096;
     const auto path = recorded.replaceCharacter ('\\', '/');
 
-    if (isAbsoluteOnAnySystem (path))
+    if (path.length() > maxLength || isAbsoluteOnAnySystem (path))
         return std::nullopt;
 
     juce::StringArray names;

@@ -111,8 +111,9 @@ TEST_F (Loading, PreviousAndNextGetPastAnUnreadablePreset)
 TEST_F (Loading, ANameThatLeadsOutsideTheRootIsUnset)
 {
     addPreset ("../Outside/A");
+    root.getParentDirectory().createSymbolicLink (folder ("Up"), false);
 
-    for (const auto* name : { "../Outside/A", "..\\Outside\\A", "x/../../Outside/A" })
+    for (const auto* name : { "../Outside/A", "..\\Outside\\A", "x/../../Outside/A", "Up/Outside/A" })
     {
         rig.processor.setExtraState (name, ExtraKeys::presetName);
         buildWindow();
@@ -121,6 +122,14 @@ TEST_F (Loading, ANameThatLeadsOutsideTheRootIsUnset)
         clickButton ("Next");
         EXPECT_EQ (listed(), Names { "Default" });
     }
+}
+
+TEST_F (Loading, ANameLongerThanAnyPathIsUnset)
+{
+    rig.processor.setExtraState (juce::String::repeatedString ("a/", 100000) + "b", ExtraKeys::presetName);
+    buildWindow();
+    EXPECT_EQ (shownName(), "-1");
+    clickButton ("Next");
 }
 
 TEST_F (Loading, TheKeyboardWalksTreeAndList)

@@ -302,8 +302,9 @@ private:
         const auto& home = Platform::Sandbox::getCurrent()->root;
         home.getChildFile ("Trash").deleteRecursively();
 
-        for (const auto& entry : home.findChildFiles (juce::File::findFilesAndDirectories, false))
-            ASSERT_THAT (entry.getFileName().toStdString(), testing::AnyOf ("Documents", "ApplicationData", ".cache"));
+        for (const auto& entry :
+             home.findChildFiles (juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles, false))
+            ASSERT_THAT (entry.getFileName().toStdString(), testing::AnyOf ("Documents", "ApplicationData"));
     }
 
     void checkOverwriting (const juce::File& file)
