@@ -8,17 +8,10 @@ namespace
 constexpr auto themeKey = "theme";
 constexpr auto intensityOffsetKey = "intensityOffset";
 constexpr auto skyTauKey = "skyTau";
-
-juce::PropertiesFile::Options getOptions()
-{
-    juce::PropertiesFile::Options options;
-    options.storageFormat = juce::PropertiesFile::storeAsXML;
-    options.millisecondsBeforeSaving = 3000;
-    return options;
-}
+constexpr auto saveDelayMs = 3000;
 } // namespace
 
-PreferencesStore::PreferencesStore() : file (getSettingsFile ("_Preferences"), getOptions()) {}
+PreferencesStore::PreferencesStore() : file (getSettingsFile ("_Preferences"), getSettingsOptions (saveDelayMs)) {}
 
 void PreferencesStore::setThemeType (PhosphorThemeType type)
 {

@@ -25,12 +25,14 @@ inline constexpr auto match = "zk_q38_match_btn";
 /** What is kept with a project without being a parameter. */
 namespace ExtraKeys
 {
-inline constexpr auto version = "zk_q38_version";
-inline constexpr auto windowHeight = "zk_q38_wheight";
 inline constexpr auto presetName = "zk_q38_presetname";
 inline constexpr auto redDotState = "zk_q38_reddotstate";
 inline constexpr auto grStripMaxRange = "zk_q38_grstrip_maxrange";
 inline constexpr auto meterReference51 = "zk_q38_meterref_5_1";
+
+// Taken, although nothing reads them.
+inline constexpr auto version = "zk_q38_version";
+inline constexpr auto windowHeight = "zk_q38_wheight";
 } // namespace ExtraKeys
 
 /** The properties of a child of the state tree. */

@@ -38,6 +38,14 @@ juce::File getSettingsFile (const juce::String& suffix)
     return productFolderIn (Platform::getApplicationDataFolder()).getChildFile (productName + suffix + ".settings");
 }
 
+juce::PropertiesFile::Options getSettingsOptions (int millisecondsBeforeSaving)
+{
+    juce::PropertiesFile::Options options;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.millisecondsBeforeSaving = millisecondsBeforeSaving;
+    return options;
+}
+
 bool writePresetFile (const juce::File& target, const juce::MemoryBlock& block)
 {
     if (block.isEmpty() || target.isDirectory())

@@ -1,18 +1,12 @@
 #include "platform/Platform.h"
 
-#include <filesystem>
+#include "platform/SystemPath.h"
 
 namespace Platform
 {
 namespace
 {
 Sandbox* currentSandbox = nullptr;
-
-std::filesystem::path toPath (const juce::File& file)
-{
-    const auto utf8 = file.getFullPathName().toStdString();
-    return std::u8string (utf8.begin(), utf8.end());
-}
 
 bool moveInOneStep (const juce::File& source, const juce::File& target)
 {

@@ -2,18 +2,14 @@
 
 #if JUCE_LINUX || JUCE_BSD
 
+#include "platform/SystemPath.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 
 namespace
 {
 namespace fs = std::filesystem;
-
-fs::path toPath (const juce::File& file)
-{
-    return file.getFullPathName().toRawUTF8();
-}
 
 juce::File getDataHome()
 {

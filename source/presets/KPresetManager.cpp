@@ -8,22 +8,14 @@
 
 namespace
 {
-constexpr auto repaintMarkIntervalMs = 500, watchEditsDelayMs = 1000;
-
-juce::PropertiesFile::Options getFavouritesFileOptions()
-{
-    juce::PropertiesFile::Options options;
-    options.storageFormat = juce::PropertiesFile::storeAsXML;
-    options.millisecondsBeforeSaving = 200;
-    return options;
-}
+constexpr auto repaintMarkIntervalMs = 500, watchEditsDelayMs = 1000, saveFavouritesDelayMs = 200;
 } // namespace
 
 KPresetManager::KPresetManager (PluginProcessor& owner)
     : processor (owner),
       presetRoot (getPresetRootFolder()),
       favouritesFolder (getFavouritesFolder()),
-      presetsFile (getSettingsFile ("_Presets"), getFavouritesFileOptions()),
+      presetsFile (getSettingsFile ("_Presets"), getSettingsOptions (saveFavouritesDelayMs)),
       overwritePanel (std::make_unique<WarningInlinePanel>()),
       deletePanel (std::make_unique<WarningInlinePanel>()),
       renameRefusalPanel (std::make_unique<WarningInlinePanel>()),

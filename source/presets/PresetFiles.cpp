@@ -63,6 +63,15 @@ bool leadsBackUp (const juce::File& folder)
     return false;
 }
 
+using NamedFolder = std::pair<juce::String, juce::File>;
+
+/** Natural order. Names that it finds equal still get a fixed one. */
+bool compareFolderItems (const NamedFolder& a, const NamedFolder& b)
+{
+    const auto order = naturalCompare (a.first, b.first);
+    return order != 0 ? order < 0 : a.first < b.first;
+}
+
 bool copyFile (const juce::File& source, const juce::File& target)
 {
     // copyFileTo would delete what is in its way, and on a full disk it can report a cut-off copy as made.
@@ -164,18 +173,13 @@ juce::Array<juce::File> listSubFolders (const juce::File& folder)
     if (! folder.isDirectory())
         return {};
 
-    std::vector<std::pair<juce::String, juce::File>> named;
+    std::vector<NamedFolder> named;
 
     for (const auto& child : folder.findChildFiles (juce::File::findDirectories, false))
         if (! isDotFile (child) && ! Platform::isHidden (child) && ! leadsBackUp (child))
             named.emplace_back (child.getFileName(), child);
 
-    std::ranges::sort (named,
-                       [] (const auto& a, const auto& b)
-                       {
-                           const auto order = naturalCompare (a.first, b.first);
-                           return order != 0 ? order < 0 : a.first < b.first;
-                       });
+    std::ranges::sort (named, compareFolderItems);
 
     juce::Array<juce::File> folders;
 

@@ -32,7 +32,9 @@ double kneeCut (double levelDb, double thresholdDb, double width)
 struct Resampler
 {
     Resampler (std::span<const double> taps, int numChannels)
-        : h (taps), upLines ((size_t) numChannels, std::vector<double> (h.size())), downLines (upLines)
+        : h (taps),
+          upLines ((size_t) numChannels, std::vector<double> (h.size())),
+          downLines (upLines)
     {
     }
 
@@ -88,8 +90,7 @@ struct Resampler
 
 struct Slopes
 {
-    explicit Slopes (double rate8x)
-        : rate (rate8x), ring ((size_t) juce::nextPowerOfTwo ((int) slowWindow + 1), -140.0)
+    explicit Slopes (double rate8x) : rate (rate8x), ring ((size_t) juce::nextPowerOfTwo ((int) slowWindow + 1), -140.0)
     {
     }
 
@@ -152,7 +153,11 @@ struct Skyhook
 struct ReferenceChain::Stages
 {
     Stages (ReferenceChain& chain, const juce::AudioChannelSet& layout, double sampleRate, int maxBlockSize)
-        : set (chain.settings), read (chain.readings), rate (sampleRate), blockSize (maxBlockSize), numChannels (layout.size())
+        : set (chain.settings),
+          read (chain.readings),
+          rate (sampleRate),
+          blockSize (maxBlockSize),
+          numChannels (layout.size())
     {
         for (int channel = 0; channel < numChannels; ++channel)
             if (layout.getTypeOfChannel (channel) != juce::AudioChannelSet::LFE)
@@ -335,8 +340,8 @@ struct ReferenceChain::Stages
             energyEnvelope = peak > energyEnvelope ? peak : energyEnvelope * release;
         }
 
-        energyOffset += block.getNumSamples() / rate * (0.1 + 0.9 * amount)
-                        * std::min (set.ceilingDb - toDb (energyEnvelope), 0.0);
+        energyOffset +=
+            block.getNumSamples() / rate * (0.1 + 0.9 * amount) * std::min (set.ceilingDb - toDb (energyEnvelope), 0.0);
         energyOffset = std::clamp (energyOffset, -(0.05 + 0.45 * amount), 0.0);
     }
 
@@ -369,7 +374,8 @@ struct ReferenceChain::Stages
 
     Resampler stage1 { OversamplerTaps::stage1, numChannels }, stage2 { OversamplerTaps::stage2, numChannels },
         stage3 { OversamplerTaps::stage3, numChannels };
-    Buffer at2x { numChannels, 2 * blockSize }, at4x { numChannels, 4 * blockSize }, at8x { numChannels, 8 * blockSize };
+    Buffer at2x { numChannels, 2 * blockSize }, at4x { numChannels, 4 * blockSize },
+        at8x { numChannels, 8 * blockSize };
     std::vector<double> linkedPeaks = std::vector<double> (8 * (size_t) blockSize);
     std::vector<double> levels = std::vector<double> ((size_t) numChannels);
 

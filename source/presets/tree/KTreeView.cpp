@@ -16,7 +16,7 @@ KTreeView::KTreeView()
 
     viewport->onViewChanged = [this]
     {
-        showRowsInView();
+        content->updateComponents (getItemsInViewportArea());
         triggerAsyncUpdate();
     };
 
@@ -102,11 +102,11 @@ void KTreeView::updateVisibleItems()
 
 void KTreeView::handleAsyncUpdate()
 {
-    updateContent();
+    recalculatePositions();
     announce (juce::AccessibilityEvent::structureChanged);
 }
 
-KTreeView::Rows KTreeView::getRows()
+KTreeView::Rows KTreeView::getAllVisibleItems()
 {
     layOutRowsIfNeeded();
     return rows;
@@ -120,11 +120,11 @@ void KTreeView::layOutRowsIfNeeded()
     widestItem = 0;
 
     if (rootItem != nullptr)
-        layOutItem (*rootItem, 0);
+        updatePositions (*rootItem, 0);
 }
 
 /** Returns where the next row begins. */
-int KTreeView::layOutItem (KTreeViewItem& item, int y)
+int KTreeView::updatePositions (KTreeViewItem& item, int y)
 {
     juce::NullCheckedInvocation::invoke (onLayOutItem, item);
     widestItem = std::max (widestItem, item.itemWidth);
@@ -140,7 +140,7 @@ int KTreeView::layOutItem (KTreeViewItem& item, int y)
 
     if (item.isOpen())
         for (const auto& child : item.children)
-            bottom = layOutItem (*child, bottom);
+            bottom = updatePositions (*child, bottom);
 
     item.totalHeight = bottom - item.y;
     return bottom;
@@ -149,13 +149,13 @@ int KTreeView::layOutItem (KTreeViewItem& item, int y)
 /** The first row that reaches below this height, or the number of rows if none does. */
 int KTreeView::findRowAt (int contentY)
 {
-    const auto all = getRows();
+    const auto all = getAllVisibleItems();
     const auto endsAbove = [contentY] (const KTreeViewItem* item) { return item->y + item->itemHeight <= contentY; };
 
     return (int) (std::ranges::partition_point (all, endsAbove) - all.begin());
 }
 
-void KTreeView::updateContent()
+void KTreeView::recalculatePositions()
 {
     constexpr auto rightMargin = 50;
 
@@ -167,11 +167,11 @@ void KTreeView::updateContent()
     else
         content->setSize (0, 0);
 
-    showRowsInView();
+    content->updateComponents (getItemsInViewportArea());
     repaint();
 }
 
-void KTreeView::showRowsInView()
+KTreeView::Rows KTreeView::getItemsInViewportArea()
 {
     constexpr auto spareRows = 2;
 
@@ -179,7 +179,7 @@ void KTreeView::showRowsInView()
     const auto first = std::max (0, findRowAt (top) - spareRows);
     const auto end = std::min (getNumRowsInTree(), findRowAt (top + viewport->getHeight()) + 1 + spareRows);
 
-    content->updateComponents (getRows().subspan ((size_t) first, (size_t) (end - first)));
+    return getAllVisibleItems().subspan ((size_t) first, (size_t) (end - first));
 }
 
 //==============================================================================
@@ -188,7 +188,7 @@ KTreeViewItem* KTreeView::getItemOnRow (int row)
     return juce::isPositiveAndBelow (row, getNumRowsInTree()) ? rows[(size_t) row] : nullptr;
 }
 
-int KTreeView::getRowNumberOf (const KTreeViewItem& item)
+int KTreeView::getRowNumberInTree (const KTreeViewItem& item)
 {
     layOutRowsIfNeeded();
     return item.getDeepestOpenParentItem().row;
@@ -235,7 +235,7 @@ void KTreeView::selectRow (int row)
 
 void KTreeView::moveSelectedRow (int delta)
 {
-    selectRow ((selectedItem != nullptr ? getRowNumberOf (*selectedItem) : 0) + delta);
+    selectRow ((selectedItem != nullptr ? getRowNumberInTree (*selectedItem) : 0) + delta);
 }
 
 void KTreeView::moveByPages (int pages)
@@ -245,7 +245,7 @@ void KTreeView::moveByPages (int pages)
 
     const auto from = selectedItem->getDeepestOpenParentItem().getItemPosition (false);
     const auto targetY = from.getY() + pages * (getHeight() - from.getHeight());
-    const auto row = getRowNumberOf (*selectedItem);
+    const auto row = getRowNumberInTree (*selectedItem);
 
     // The first row whose top has reached the target, and at least the next one.
     selectRow (pages < 0 ? std::min (row - 1, findRowAt (targetY)) : std::max (row, findRowAt (targetY - 1)) + 1);
@@ -265,7 +265,7 @@ void KTreeView::scrollToKeepItemVisible (const KTreeViewItem* item)
     if (item == nullptr || item->owner != this)
         return;
 
-    updateContent();
+    recalculatePositions();
 
     const auto& shown = item->getDeepestOpenParentItem();
     const auto view = viewport->getViewArea();

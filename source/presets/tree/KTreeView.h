@@ -59,11 +59,11 @@ public:
     void updateVisibleItems();
 
     //==============================================================================
-    int getNumRowsInTree() { return (int) getRows().size(); }
+    int getNumRowsInTree() { return (int) getAllVisibleItems().size(); }
     KTreeViewItem* getItemOnRow (int row);
 
     /** For an item inside a closed one, the row of that. */
-    int getRowNumberOf (const KTreeViewItem&);
+    int getRowNumberInTree (const KTreeViewItem&);
 
     /** The item whose row lies at a height of the tree. */
     KTreeViewItem* getItemAt (int y);
@@ -139,12 +139,12 @@ private:
     void selectRow (int row);
 
     void handleAsyncUpdate() override;
-    Rows getRows();
+    Rows getAllVisibleItems();
     void layOutRowsIfNeeded();
-    int layOutItem (KTreeViewItem&, int y);
+    int updatePositions (KTreeViewItem&, int y);
     int findRowAt (int contentY);
-    void updateContent();
-    void showRowsInView();
+    void recalculatePositions();
+    Rows getItemsInViewportArea();
 
     void handleDrag (const juce::StringArray& files, const SourceDetails&);
     void handleDrop (const juce::StringArray& files, const SourceDetails&);

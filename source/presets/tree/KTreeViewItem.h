@@ -57,6 +57,7 @@ public:
     bool isFullyOpen() const noexcept;
     void setOpen (bool shouldBeOpen);
     void setOpenness (Openness);
+    void restoreToDefaultOpenness() { setOpenness (Openness::opennessDefault); }
 
     /** What is open and closed from here down. Null if all of it is as the tree has it by default. */
     std::unique_ptr<juce::XmlElement> getOpennessState() const;

@@ -108,7 +108,7 @@ void KTreeViewItem::restoreOpennessState (const juce::XmlElement& record)
         if (const auto* childRecord = record.getChildByAttribute (idAttribute, child->getUniqueName()))
             child->restoreOpennessState (*childRecord);
         else
-            child->setOpenness (Openness::opennessDefault);
+            child->restoreToDefaultOpenness();
     }
 }
 

@@ -11,7 +11,7 @@ juce::Optional<juce::AccessibilityTableInterface::Span>
 KTreeView::TableInterface::getRowSpan (const juce::AccessibilityHandler& handler) const
 {
     if (const auto* item = findItem (handler))
-        return Span { tree.getRowNumberOf (*item), 1 };
+        return Span { tree.getRowNumberInTree (*item), 1 };
 
     return {};
 }
