@@ -25,13 +25,11 @@ void VersionWindowGui::SiteLink::clicked()
 VersionWindowGui::VersionWindowGui (const PluginProcessor& processorToDescribe, PhosphorTheme& themeToUse)
     : ThemedComponent (themeToUse),
       processor (processorToDescribe),
+      siteLink (juce::URL (siteAddress)),
       version (JucePlugin_VersionString),
       buildDate (__DATE__),
       copyrightYear (buildDate.getLastCharacters (4))
 {
-    const juce::URL site (siteAddress);
-    siteLink.setURL (site);
-    siteLink.setButtonText (site.getDomain());
     applyThemeToLink();
     addAndMakeVisible (siteLink);
 

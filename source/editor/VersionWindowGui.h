@@ -24,6 +24,8 @@ private:
     /** Opens its page through the platform layer. */
     struct SiteLink final : public juce::HyperlinkButton
     {
+        explicit SiteLink (const juce::URL& site) : HyperlinkButton (site.getDomain(), site) {}
+
         void clicked() override;
     };
 

@@ -225,7 +225,10 @@ class KernelBodies
     static void turnCutsIntoGains (double* cutsDb, size_t count)
     {
         for (size_t i = 0; i < count; i += width)
-            toGain (Vector::load (cutsDb + i)).store (cutsDb + i);
+        {
+            const auto cutDb = Vector::load (cutsDb + i);
+            (any (cutDb > 0.0) ? toGain (cutDb) : Vector (1.0)).store (cutsDb + i);
+        }
     }
 
     static void multiply (double* samples, size_t count, const double* gains)
