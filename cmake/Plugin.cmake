@@ -27,6 +27,8 @@ juce_add_plugin(Lumaro
     BUNDLE_ID com.VexmoorModular.Q38Lumaro
     AAX_IDENTIFIER com.VexmoorModular.Q38Lumaro
     VST3_CATEGORIES Fx EQ Filter
+    # Writing the optional manifest would run the plug-in, which puts a Default preset among the builder's documents.
+    VST3_AUTO_MANIFEST FALSE
     FORMATS ${formats})
 
 target_compile_definitions(Lumaro PUBLIC JUCE_WEB_BROWSER=0 JUCE_USE_CURL=0 JUCE_VST3_CAN_REPLACE_VST2=0)
