@@ -34,7 +34,7 @@ juce::String signedDecibels (double value)
 
 juce::String heldPeak (float db)
 {
-    return withTrueMinus (oneDecimal (db <= floorDb + 0.05f ? floorDb : db));
+    return withTrueMinus (oneDecimal (db <= silenceDb + 0.05f ? silenceDb : db));
 }
 
 juce::String correlation (float value)

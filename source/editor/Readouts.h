@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/dsp/Decibels.h"
+
 #include <juce_core/juce_core.h>
 
 /** How the window writes its readings. */
 namespace Readouts
 {
-/** What a level reads before anything has been measured. */
-inline constexpr float floorDb = -140.0f;
-
 /** The name of the one layout that has a correlation row. */
 inline constexpr auto stereoLayoutName = "STEREO";
 

@@ -4,25 +4,12 @@
 #include "engine/ProductFiles.h"
 #include "engine/StateBlock.h"
 
-namespace
-{
-juce::String getDefaultFileName()
-{
-    return juce::String (defaultPresetName) + presetExtension;
-}
-
-bool hasDefaultFileName (const juce::File& file)
-{
-    return file.getFileName().equalsIgnoreCase (getDefaultFileName());
-}
-} // namespace
-
 PresetLibrary::PresetLibrary() : rootPath (getPresetRootFolder().getFullPathName()) {}
 
 void PresetLibrary::loadDefaultPreset (PluginProcessor& processor) const
 {
     for (const auto& file : ensureDefaultPreset (findPresetFiles (rootPath), processor))
-        if (juce::MemoryBlock block; hasDefaultFileName (file) && file.loadFileAsData (block))
+        if (juce::MemoryBlock block; hasDefaultPresetName (file) && file.loadFileAsData (block))
             processor.restoreState (block.getData(), block.getSize());
 }
 
@@ -38,7 +25,7 @@ juce::Array<juce::File> PresetLibrary::ensureDefaultPreset (juce::Array<juce::Fi
 {
     constexpr auto storedWindowHeight = 530.0;
 
-    if (std::ranges::any_of (files, hasDefaultFileName))
+    if (std::ranges::any_of (files, hasDefaultPresetName))
         return files;
 
     auto state = processor.copyState();
@@ -47,7 +34,7 @@ juce::Array<juce::File> PresetLibrary::ensureDefaultPreset (juce::Array<juce::Fi
     processor.replaceState (state);
 
     const juce::File root (rootPath);
-    const auto target = root.getChildFile (getDefaultFileName());
+    const auto target = root.getChildFile (juce::String (defaultPresetName) + presetExtension);
 
     if (root.createDirectory() && writePresetFile (target, makeStateBlock (state)))
         files.add (target);

@@ -33,6 +33,11 @@ juce::File getPresetRootFolder()
     return getProductFolder().getChildFile ("Presets");
 }
 
+bool hasDefaultPresetName (const juce::File& file)
+{
+    return file.getFileNameWithoutExtension().equalsIgnoreCase (defaultPresetName);
+}
+
 juce::File getSettingsFile (const juce::String& suffix)
 {
     return productFolderIn (Platform::getApplicationDataFolder()).getChildFile (productName + suffix + ".settings");

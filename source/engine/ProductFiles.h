@@ -7,6 +7,8 @@ juce::File getProductFolder();
 
 juce::File getPresetRootFolder();
 
+bool hasDefaultPresetName (const juce::File&);
+
 /** One of the user's settings files, named for the product and a suffix such as "_Preferences". */
 juce::File getSettingsFile (const juce::String& suffix);
 

@@ -1,5 +1,6 @@
 #include "presets/ButtonLAF.h"
 
+#include "editor/theme/PhosphorDrawing.h"
 #include "presets/BrowserStyle.h"
 
 namespace LAFs
@@ -33,11 +34,6 @@ void drawChevron (juce::Graphics& g, juce::Rectangle<float> area, float thicknes
     chevron.lineTo (centre.translated (tip, 0.0f));
     chevron.lineTo (centre.translated (-tip, size));
     g.strokePath (chevron, { thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded });
-}
-
-void drawDot (juce::Graphics& g, juce::Point<float> centre, float radius)
-{
-    g.fillEllipse (juce::Rectangle (2.0f * radius, 2.0f * radius).withCentre (centre));
 }
 } // namespace
 
@@ -118,7 +114,7 @@ void ButtonLAF::drawIcon (juce::Graphics& g, juce::Rectangle<float> area, juce::
         case threeBars: return drawThreeBars (g, area, thickness);
         case leftChevron: return drawChevron (g, area, thickness, -1.0f);
         case rightChevron: return drawChevron (g, area, thickness, 1.0f);
-        default: return drawDot (g, area.getCentre(), thickness);
+        default: return g.fillEllipse (circleBounds (area.getCentre(), thickness));
     }
 }
 

@@ -20,11 +20,6 @@ juce::String withoutPresetExtension (const juce::String& name)
     return name.endsWithIgnoreCase (presetExtension) ? name.upToLastOccurrenceOf (".", false, false) : name;
 }
 
-bool hasDefaultPresetName (const juce::File& file)
-{
-    return file.getFileNameWithoutExtension().equalsIgnoreCase (defaultPresetName);
-}
-
 juce::String nextNumberedName (const juce::String& name)
 {
     constexpr auto maxDigits = 18;

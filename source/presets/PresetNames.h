@@ -12,8 +12,6 @@ juce::String sanitizePresetName (const juce::String& typed);
 /** The name of a preset without the preset extension, if it has that. Other dots are part of the name. */
 juce::String withoutPresetExtension (const juce::String& name);
 
-bool hasDefaultPresetName (const juce::File&);
-
 /** "Song" gives "Song(2)", and "Song (3)" gives "Song (4)". */
 juce::String nextNumberedName (const juce::String& name);
 

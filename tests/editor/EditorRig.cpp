@@ -43,16 +43,6 @@ Gestures::Spot EditorRig::spotOn (LoudnessRow row) const
     return { panel, { 100, panel.rowY (row) + LoudnessRows::rowHeight / 2 } };
 }
 
-juce::Image takePicture (juce::Component& component)
-{
-    return component.createComponentSnapshot (component.getLocalBounds());
-}
-
-juce::Colour colourAt (juce::Component& component, int x, int y)
-{
-    return takePicture (component).getPixelAt (x, y);
-}
-
 bool looksTheSame (const juce::Image& a, const juce::Image& b)
 {
     for (int y = 0; y < a.getHeight(); ++y)

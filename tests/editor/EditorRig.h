@@ -2,6 +2,7 @@
 
 #include "editor/PluginEditor.h"
 #include "support/Gestures.h"
+#include "support/Pictures.h"
 #include "support/ProcessorRig.h"
 
 /** A real processor with its real window open on the desktop. */
@@ -37,8 +38,6 @@ public:
 // Places on the header.
 inline constexpr int greenSwitchX = 657, amberSwitchX = 658, menuButtonX = 738;
 
-juce::Image takePicture (juce::Component&);
-juce::Colour colourAt (juce::Component&, int x, int y);
 bool looksTheSame (const juce::Image&, const juce::Image&);
 
 /** The window of a missing-guide message, for each one that is open. */

@@ -5,6 +5,7 @@
 #include "presets/SaveAsInlinePanel.h"
 #include "presets/WarningInlinePanel.h"
 #include "support/Gestures.h"
+#include "support/Pictures.h"
 #include "support/ProcessorRig.h"
 
 #include <gmock/gmock.h>

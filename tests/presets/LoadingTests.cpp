@@ -171,8 +171,7 @@ TEST_F (Loading, TheDotLightsOnlyAfterAnEditAndALoadPutsItOut)
     const auto dotIsLit = [&]
     {
         const auto corner = browser->presetNameButton.getPosition().translated (5, 5);
-        const auto pixel = browser->createComponentSnapshot (browser->getLocalBounds()).getPixelAt (corner.x, corner.y);
-        return pixel == theme.getColourForLevel (Glow::normal);
+        return colourAt (*browser, corner.x, corner.y) == theme.getColourForLevel (Glow::normal);
     };
 
     const auto processorIsWatching = [&]

@@ -5,14 +5,6 @@
 using namespace Gestures;
 using Look = BrowserTest;
 
-namespace
-{
-juce::Colour getPixel (juce::Component& component, int x, int y)
-{
-    return component.createComponentSnapshot (component.getLocalBounds()).getPixelAt (x, y);
-}
-} // namespace
-
 TEST_F (Look, ClosedItIsOnlyAHeaderAndLetsClicksThrough)
 {
     buildWindow();
@@ -22,12 +14,12 @@ TEST_F (Look, ClosedItIsOnlyAHeaderAndLetsClicksThrough)
     EXPECT_EQ (boundsOf ("Default"), "120 0 162 26");
     EXPECT_EQ (boundsOf ("Next"), "282 0 18 26");
     EXPECT_EQ (window.getComponentAt (300, 200), &window);
-    EXPECT_TRUE (getPixel (*browser, 300, 200).isTransparent());
+    EXPECT_TRUE (colourAt (*browser, 300, 200).isTransparent());
 
     click (browser->presetNameButton);
     EXPECT_EQ (boundsOf ("Close"), "390 297 78 26");
     EXPECT_EQ (list().getBounds().toString(), "187 31 280 258");
-    EXPECT_FALSE (getPixel (*browser, 300, 200).isTransparent());
+    EXPECT_FALSE (colourAt (*browser, 300, 200).isTransparent());
 
     clickButton ("Save as");
     clickButton ("Close");
@@ -39,7 +31,7 @@ TEST_F (Look, AButtonFlashesAfterAClickAndFollowsTheTheme)
     theme.setType (PhosphorThemeType::green);
     openBrowser();
     auto& button = findButton (*browser, "Delete");
-    const auto fill = [&] { return getPixel (button, 4, 13); };
+    const auto fill = [&] { return colourAt (button, 4, 13); };
 
     EXPECT_TRUE (fill().isTransparent());
     hover (button);
@@ -58,7 +50,7 @@ TEST (Toast, FadesInHoldsAndFadesOut)
 {
     ToastMessage toast;
     toast.setSize (300, 100);
-    const auto opacity = [&] { return getPixel (toast, 150, 38).getFloatAlpha(); };
+    const auto opacity = [&] { return colourAt (toast, 150, 38).getFloatAlpha(); };
 
     toast.show ("Saved");
 

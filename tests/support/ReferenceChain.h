@@ -17,9 +17,12 @@ public:
     struct Readings
     {
         std::array<double, 2> inputLevel {};
-        double inputEnergy = 0, outputEnergy = 0, correlation = 1;
+        double correlation = 1;
         double inputPeak = 0, truePeak = 0, samplePeak = 0, trimPeak = 0;
         float stabiliserCutDb = 0, largestTotalCutDb = 0;
+
+        // Nothing compares these. They make the reference do the loudness meters' work, as the product does.
+        double inputEnergy = 0, outputEnergy = 0;
     };
 
     ReferenceChain (const juce::AudioChannelSet& layout, double sampleRate, int blockSize);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "editor/theme/ThemedComponent.h"
+#include "engine/dsp/SkyReferenceLoudness.h"
 
 /** A small vertical slider for the sky reference's smoothing time, in seconds. */
 class SkyTauSlider final : public ThemedComponent
 {
 public:
-    static constexpr float minSeconds = 0.3f, maxSeconds = 3.0f, defaultSeconds = 1.0f;
+    static constexpr float minSeconds = SkyReferenceLoudness::shortestSeconds;
+    static constexpr float maxSeconds = SkyReferenceLoudness::longestSeconds;
+    static constexpr float defaultSeconds = SkyReferenceLoudness::defaultSeconds;
 
     /** A double click returns to the initial value. */
     SkyTauSlider (PhosphorTheme&, float initialSeconds);

@@ -35,6 +35,6 @@ private:
     void paintBar (juce::Graphics&, size_t channel) const;
     void paintTexts (juce::Graphics&, size_t channel, double nowMs) const;
 
-    std::array<float, 2> levelDb { Readouts::floorDb, Readouts::floorDb }, holdDb { levelDb };
+    std::array<float, 2> levelDb { silenceDb, silenceDb }, holdDb { levelDb };
     std::array<double, 2> flashUntilMs {};
 };

@@ -29,9 +29,9 @@ public:
 
     struct Readings
     {
-        float integratedLufs = Readouts::floorDb, shortTermLufs = Readouts::floorDb, momentaryLufs = Readouts::floorDb;
-        float peakOutDb = Readouts::floorDb, lfePeakDb = Readouts::floorDb, trimPeakDb = Readouts::floorDb;
-        float truePeakMaxDb = Readouts::floorDb, truePeakOutDb = Readouts::floorDb;
+        float integratedLufs = silenceDb, shortTermLufs = silenceDb, momentaryLufs = silenceDb;
+        float peakOutDb = silenceDb, lfePeakDb = silenceDb, trimPeakDb = silenceDb;
+        float truePeakMaxDb = silenceDb, truePeakOutDb = silenceDb;
         float loudnessRangeLu = 0.0f, plrDb = 0.0f;
 
         /** Changes of gain: 0 or less. */
