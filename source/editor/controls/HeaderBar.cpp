@@ -168,12 +168,7 @@ juce::String HeaderBar::getHelpTextAt (juce::Point<int> position) const
 void HeaderBar::mouseEnter (const juce::MouseEvent& event)
 {
     if (const auto text = getHelpTextAt (event.getEventRelativeTo (this).getPosition()); text.isNotEmpty())
-        juce::NullCheckedInvocation::invoke (onHelpText, text);
-}
-
-void HeaderBar::mouseExit (const juce::MouseEvent&)
-{
-    juce::NullCheckedInvocation::invoke (onHelpText, juce::String());
+        showHelp (text);
 }
 
 void HeaderBar::mouseDown (const juce::MouseEvent& event)

@@ -43,10 +43,8 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void mouseEnter (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
 
-    HelpCallback onHelpText;
     std::function<void()> onAbout, onOpenPresetBrowser, onOpenPresetFolder;
     std::function<void (int menuId)> onOpenUserGuide;
 

@@ -73,10 +73,5 @@ void PhosphorKnob::paintCaption (juce::Graphics& g, juce::Rectangle<int> row) co
 
 void PhosphorKnob::mouseEnter (const juce::MouseEvent&)
 {
-    juce::NullCheckedInvocation::invoke (onHelpText, helpText);
-}
-
-void PhosphorKnob::mouseExit (const juce::MouseEvent&)
-{
-    juce::NullCheckedInvocation::invoke (onHelpText, juce::String());
+    showHelp (helpText);
 }

@@ -23,9 +23,6 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void mouseEnter (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
-
-    HelpCallback onHelpText;
 
 protected:
     static constexpr float startAngle = juce::degreesToRadians (210.0f);

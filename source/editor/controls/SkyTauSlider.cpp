@@ -96,10 +96,5 @@ void SkyTauSlider::paintReadout (juce::Graphics& g) const
 
 void SkyTauSlider::mouseEnter (const juce::MouseEvent&)
 {
-    juce::NullCheckedInvocation::invoke (onHelpText, "Sky reference smoothing time (prototyping parameter)");
-}
-
-void SkyTauSlider::mouseExit (const juce::MouseEvent&)
-{
-    juce::NullCheckedInvocation::invoke (onHelpText, juce::String());
+    showHelp ("Sky reference smoothing time (prototyping parameter)");
 }

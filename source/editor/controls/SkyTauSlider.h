@@ -21,10 +21,8 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void mouseEnter (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
 
     std::function<void (float)> onChange;
-    HelpCallback onHelpText;
 
 private:
     void applyColours();

@@ -9,7 +9,7 @@ UtilityRow::UtilityRow (PhosphorTheme& themeToUse, juce::AudioProcessorValueTree
       matchAttachment (state, ParameterIds::match, matchButton)
 {
     skyTauSlider.onChange = [this] (float seconds) { juce::NullCheckedInvocation::invoke (onSkyTauChanged, seconds); };
-    skyTauSlider.onHelpText = [this] (const auto& text) { juce::NullCheckedInvocation::invoke (onHelpText, text); };
+    skyTauSlider.onHelpText = [this] (const auto& text) { showHelp (text); };
 
     connectToStore (aButton, &ABSlotStore::selectA);
     connectToStore (bButton, &ABSlotStore::selectB);
@@ -108,10 +108,5 @@ juce::String UtilityRow::getHelpTextFor (const juce::Component* component) const
 void UtilityRow::mouseEnter (const juce::MouseEvent& event)
 {
     if (const auto text = getHelpTextFor (event.eventComponent); text.isNotEmpty())
-        juce::NullCheckedInvocation::invoke (onHelpText, text);
-}
-
-void UtilityRow::mouseExit (const juce::MouseEvent&)
-{
-    juce::NullCheckedInvocation::invoke (onHelpText, juce::String());
+        showHelp (text);
 }

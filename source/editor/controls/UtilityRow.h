@@ -37,9 +37,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void mouseEnter (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
 
-    HelpCallback onHelpText;
     std::function<void (float)> onSkyTauChanged;
     std::function<void()> onOpenPresetBrowser;
 

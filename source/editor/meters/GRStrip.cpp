@@ -97,7 +97,7 @@ void GRStrip::addMarker (juce::Point<int> position)
 //==============================================================================
 void GRStrip::mouseEnter (const juce::MouseEvent&)
 {
-    juce::NullCheckedInvocation::invoke (onHelpText, "6 seconds of gain reduction history");
+    showHelp ("6 seconds of gain reduction history");
 }
 
 void GRStrip::mouseMove (const juce::MouseEvent& event)
@@ -105,9 +105,9 @@ void GRStrip::mouseMove (const juce::MouseEvent& event)
     setHoverButton (getButtonAt (event.position));
 }
 
-void GRStrip::mouseExit (const juce::MouseEvent&)
+void GRStrip::mouseExit (const juce::MouseEvent& event)
 {
-    juce::NullCheckedInvocation::invoke (onHelpText, juce::String());
+    ThemedComponent::mouseExit (event);
     setHoverButton (RangeButton::none);
 }
 

@@ -44,7 +44,6 @@ public:
 
     std::function<GRSample()> pullSample;
     std::function<void (int db)> onRangeChanged;
-    HelpCallback onHelpText;
 
 private:
     enum class RangeButton

@@ -98,7 +98,7 @@ void InputMeter::paintTexts (juce::Graphics& g, size_t channel, double nowMs) co
 //==============================================================================
 void InputMeter::mouseEnter (const juce::MouseEvent&)
 {
-    juce::NullCheckedInvocation::invoke (onHelpText, u8"Input peak — sample peak with hold. Click to reset.");
+    showHelp (u8"Input peak — sample peak with hold. Click to reset.");
 }
 
 void InputMeter::mouseMove (const juce::MouseEvent& event)
@@ -107,9 +107,9 @@ void InputMeter::mouseMove (const juce::MouseEvent& event)
                                                    : juce::MouseCursor::NormalCursor);
 }
 
-void InputMeter::mouseExit (const juce::MouseEvent&)
+void InputMeter::mouseExit (const juce::MouseEvent& event)
 {
-    juce::NullCheckedInvocation::invoke (onHelpText, juce::String());
+    ThemedComponent::mouseExit (event);
     setMouseCursor (juce::MouseCursor::NormalCursor);
 }
 

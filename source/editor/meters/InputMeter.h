@@ -25,7 +25,6 @@ public:
 
     std::function<void (InputMeter&)> pullLevels;
     std::function<void (bool second)> onResetHold;
-    HelpCallback onHelpText;
 
 private:
     juce::Rectangle<int> getBarArea (size_t channel) const;

@@ -96,19 +96,19 @@ void LoudnessPanel::resized()
 //==============================================================================
 void LoudnessPanel::mouseEnter (const juce::MouseEvent& event)
 {
-    juce::NullCheckedInvocation::invoke (onHelpText, getRowHelpText (rowAt (event.y)));
+    showHelp (getRowHelpText (rowAt (event.y)));
 }
 
 void LoudnessPanel::mouseMove (const juce::MouseEvent& event)
 {
     const auto row = rowAt (event.y);
-    juce::NullCheckedInvocation::invoke (onHelpText, getRowHelpText (row));
+    showHelp (getRowHelpText (row));
     setHoverRow (row);
 }
 
-void LoudnessPanel::mouseExit (const juce::MouseEvent&)
+void LoudnessPanel::mouseExit (const juce::MouseEvent& event)
 {
-    juce::NullCheckedInvocation::invoke (onHelpText, juce::String());
+    ThemedComponent::mouseExit (event);
     setHoverRow (Row::none);
 }
 

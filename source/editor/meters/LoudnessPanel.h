@@ -96,7 +96,6 @@ public:
     std::function<void (LoudnessPanel&)> pullReadings;
     std::function<void (ResetTarget)> onReset;
     std::function<void (bool use51)> onReference51Changed;
-    HelpCallback onHelpText;
 
     /** The owner attaches this to its parameter. */
     juce::Slider trimKnob { juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::NoTextBox };

@@ -16,6 +16,11 @@ public:
 
     void themeChanged() override { repaint(); }
 
+    /** Takes back whatever help was shown. */
+    void mouseExit (const juce::MouseEvent&) override { showHelp ({}); }
+
+    HelpCallback onHelpText;
+
 protected:
     struct TextStyle
     {
@@ -24,6 +29,8 @@ protected:
 
         TextStyle withLevel (float newLevel) const { return { newLevel, size, justification }; }
     };
+
+    void showHelp (const juce::String& text) const { juce::NullCheckedInvocation::invoke (onHelpText, text); }
 
     juce::Colour glow (float level) const noexcept { return theme.getColourForLevel (level); }
 
