@@ -1,21 +1,16 @@
 #include "host/AudioFiles.h"
-#include "platform/Platform.h"
 #include "support/Blocks.h"
 #include "support/FullDisk.h"
 #include "support/ProcessorRig.h"
+#include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::File fileCalled (const char* name)
-{
-    return Platform::Sandbox::getCurrent()->root.getChildFile (name);
-}
-
 void writeTone (const char* name, int numChannels)
 {
-    writeWavFile ({ makeTone (numChannels, -30.0, 0.5), {}, 48000.0 }, fileCalled (name));
+    writeWavFile ({ makeTone (numChannels, -30.0, 0.5), {}, 48000.0 }, inHome (name));
 }
 
 struct Outcome
@@ -27,8 +22,8 @@ struct Outcome
 Outcome runHost (const char* input, const char* output, const char* setting = "Gain=0")
 {
     juce::ChildProcess host;
-    host.start (juce::StringArray { juce::String::fromUTF8 (LUMARO_HOST), fileCalled (input).getFullPathName(),
-                                    fileCalled (output).getFullPathName(), "Foresight=0", setting });
+    host.start (juce::StringArray { juce::String::fromUTF8 (LUMARO_HOST), inHome (input).getFullPathName(),
+                                    inHome (output).getFullPathName(), "Foresight=0", setting });
 
     const auto printed = host.readAllProcessOutput();
     host.waitForProcessToFinish (-1);
@@ -39,7 +34,7 @@ void expectFailure (const Outcome& outcome, const juce::String& reason)
 {
     EXPECT_EQ (outcome.exitCode, 1u) << reason;
     EXPECT_TRUE (outcome.output.contains ("error: " + reason)) << outcome.output;
-    EXPECT_EQ (fileCalled ("out.wav").loadFileAsString(), "precious") << reason;
+    EXPECT_EQ (inHome ("out.wav").loadFileAsString(), "precious") << reason;
 }
 } // namespace
 
@@ -51,7 +46,7 @@ TEST (Host, RendersAFileAndReportsItsLoudness)
     ASSERT_EQ (exitCode, 0u) << output;
     EXPECT_TRUE (output.matchesWildcard ("*Q38 Lumaro.vst3*Before:*-30.0 LUFS*After:*-24.1 LUFS*", false)) << output;
 
-    const auto rendered = readAudioFile (fileCalled ("out.wav")).audio;
+    const auto rendered = readAudioFile (inHome ("out.wav")).audio;
     EXPECT_EQ (rendered.getNumSamples(), 24000);
     EXPECT_NEAR (finalLevelDb (rendered), -27.01 + toneDroopDb, 0.02);
 }
@@ -60,7 +55,7 @@ TEST (Host, ReportsWhatWentWrongAndDamagesNoFile)
 {
     writeTone ("in.wav", 2);
     writeTone ("five.wav", 5);
-    fileCalled ("out.wav").replaceWithText ("precious");
+    inHome ("out.wav").replaceWithText ("precious");
 
     expectFailure (runHost ("missing.wav", "out.wav"), "can't read");
     expectFailure (runHost ("out.wav", "out.wav"), "can't read");

@@ -1,15 +1,11 @@
 #include "platform/Platform.h"
 #include "support/FullDisk.h"
+#include "support/TemporaryHome.h"
 
 #include <gmock/gmock.h>
 
 namespace
 {
-juce::File inHome (const juce::String& path)
-{
-    return Platform::Sandbox::getCurrent()->root.getChildFile (path);
-}
-
 juce::File makeFile (const juce::String& path, const juce::String& text)
 {
     const auto file = inHome (path);

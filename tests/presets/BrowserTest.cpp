@@ -1,8 +1,8 @@
 #include "BrowserTest.h"
 
 #include "engine/StateBlock.h"
-#include "platform/Platform.h"
 #include "presets/PresetNames.h"
+#include "support/TemporaryHome.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,7 +67,7 @@ Names BrowserTest::presetsOnDisk() const
 
 Names BrowserTest::namesInRecycleBin()
 {
-    const auto bin = Platform::Sandbox::getCurrent()->root.getChildFile ("Trash/files");
+    const auto bin = inHome ("Trash/files");
     Names names;
 
     for (const auto& file : bin.findChildFiles (juce::File::findFiles, true))

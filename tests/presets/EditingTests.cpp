@@ -1,7 +1,7 @@
 #include "BrowserTest.h"
 
-#include "platform/Platform.h"
 #include "support/MessageLoop.h"
+#include "support/TemporaryHome.h"
 
 using namespace Gestures;
 using Editing = BrowserTest;
@@ -153,7 +153,7 @@ TEST_F (Editing, DeletingAsksAndUsesTheRecycleBin)
 
 TEST_F (Editing, WithoutARecycleBinAFolderIsRemovedButNotWhatItLinksTo)
 {
-    Platform::Sandbox::getCurrent()->root.getChildFile ("Trash").create();
+    inHome ("Trash").create();
     addPreset ("Doomed/A");
     addPreset ("Kept/B");
     folder ("Kept").createSymbolicLink (folder ("Doomed/Link"), false);

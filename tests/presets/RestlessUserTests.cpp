@@ -1,6 +1,6 @@
 #include "BrowserTest.h"
 
-#include "platform/Platform.h"
+#include "support/TemporaryHome.h"
 
 #include <filesystem>
 #include <fstream>
@@ -325,7 +325,7 @@ private:
         if (isSameOrInside (file, consent.toDelete))
         {
             ++numDeleted;
-            const auto bin = Platform::Sandbox::getCurrent()->root.getChildFile ("Trash/files");
+            const auto bin = inHome ("Trash/files");
             ASSERT_TRUE (std::ranges::any_of (takeSnapshot (bin), isItsNewPlace));
         }
         else

@@ -8,14 +8,6 @@ namespace juce::detail
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 } // namespace juce::detail
 
-void deliverMessages()
-{
-    // Bounded, because on a slow machine the timers alone can keep the queue from ever emptying.
-    for (int round = 0; round < 20 && juce::detail::dispatchNextMessageOnSystemQueue (true); ++round)
-    {
-    }
-}
-
 void runMessageLoopFor (int milliseconds)
 {
     std::ignore = runMessageLoopUntil ([] { return false; }, milliseconds);

@@ -2,9 +2,6 @@
 
 #include <functional>
 
-/** Delivers the messages that are waiting, and those that they post. */
-void deliverMessages();
-
 /** Runs the message loop, timers included, for a while. */
 void runMessageLoopFor (int milliseconds);
 
