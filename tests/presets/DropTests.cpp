@@ -154,3 +154,17 @@ TEST_F (Dropping, ClosedFoldersStayClosed)
     EXPECT_TRUE (preset ("Two/Ä").exists());
     EXPECT_EQ (treeRows(), (Names { "FAV", "Presets", "One", "Two" }));
 }
+
+TEST_F (Dropping, ARowThatIsStillFadingGoesWithTheWindow)
+{
+    const auto& animator = juce::Desktop::getInstance().getAnimator();
+
+    press (presetRow ("Ä"));
+    hover (list());
+    hover ({ window, { 500, 340 } });
+    releaseAndReturnAtOnce ({ window, { 500, 340 } });
+    ASSERT_TRUE (animator.isAnimating());
+
+    browser.reset();
+    EXPECT_FALSE (animator.isAnimating()) << "unloading the plug-in now would crash";
+}

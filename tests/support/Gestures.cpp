@@ -139,10 +139,15 @@ void press (Spot spot, juce::ModifierKeys modifiers)
     settle();
 }
 
-void release (Spot spot)
+void releaseAndReturnAtOnce (Spot spot)
 {
     sendMouse (spot, held);
     sendUp (spot);
+}
+
+void release (Spot spot)
+{
+    releaseAndReturnAtOnce (spot);
     clearFinishedDrag();
     settle();
 }

@@ -31,6 +31,9 @@ void hover (Spot);
 void press (Spot, juce::ModifierKeys = {});
 void release (Spot);
 
+/** Unlike the other gestures, this delivers no messages, and leaves a drag's image fading. */
+void releaseAndReturnAtOnce (Spot);
+
 void click (Spot, juce::ModifierKeys = {}, int numClicks = 1);
 void doubleClick (Spot);
 void drag (Spot from, Spot to, juce::ModifierKeys = {});
