@@ -1,6 +1,7 @@
 #include "editor/ABSlotStore.h"
 
 #include "engine/PluginProcessor.h"
+#include "engine/StateBlock.h"
 
 ABSlotStore::ABSlotStore (PluginProcessor& processorToCompare) : processor (processorToCompare)
 {
@@ -15,12 +16,12 @@ void ABSlotStore::captureToBothSlots()
 
 void ABSlotStore::captureToActiveSlot()
 {
-    (onA ? slotA : slotB) = processor.copyState();
+    (onA ? slotA : slotB) = takeSnapshot();
 }
 
 void ABSlotStore::copyToOtherSlot()
 {
-    (onA ? slotB : slotA) = processor.copyState();
+    (onA ? slotB : slotA) = takeSnapshot();
 }
 
 void ABSlotStore::select (bool shouldBeOnA)
@@ -31,6 +32,17 @@ void ABSlotStore::select (bool shouldBeOnA)
     captureToActiveSlot();
     onA = shouldBeOnA;
     loadSlot (onA ? slotA : slotB);
+}
+
+juce::ValueTree ABSlotStore::takeSnapshot() const
+{
+    auto snapshot = processor.copyState();
+
+    // The live mark follows an edit by a second or two, and loading a slot forgets the edits.
+    if (processor.hasEditedParameters())
+        setExtraValue (snapshot, 1, ExtraKeys::redDotState);
+
+    return snapshot;
 }
 
 void ABSlotStore::loadSlot (const juce::ValueTree& slot)

@@ -26,6 +26,7 @@ public:
 
 private:
     void select (bool shouldBeOnA);
+    juce::ValueTree takeSnapshot() const;
     void loadSlot (const juce::ValueTree&);
 
     PluginProcessor& processor;

@@ -38,8 +38,7 @@ PluginEditor::PluginEditor (PluginProcessor& owner)
                  std::bind_front (&PluginEditor::changeBrightness, this)),
       controlsRow (theme, processor.parameters),
       utilityRow (theme, processor.parameters, abStore),
-      trimAttachment (processor.parameters, ParameterIds::trim, meteringRegion.loudnessPanel.trimKnob),
-      designHeight (getDesignHeight (processor))
+      trimAttachment (processor.parameters, ParameterIds::trim, meteringRegion.loudnessPanel.trimKnob)
 {
     presetManager.reloadDefaultPresetForAax();
 
@@ -51,16 +50,19 @@ PluginEditor::PluginEditor (PluginProcessor& owner)
     installHelpCallbacks();
     installControlCallbacks();
     installMeterCallbacks();
-    restoreProjectSettings();
+    restoreStripRange();
+    processor.stateReplaced.addChangeListener (this);
 
-    // Opening the window may have changed the state, and B must start as what the user sees.
+    // Under AAX the state may just have been replaced, and B must start as what the user sees.
     abStore.captureToBothSlots();
 
-    applySizeRule();
+    setResizable (true, true);
+    showLayout (meteringRegion.loudnessPanel);
 }
 
 PluginEditor::~PluginEditor()
 {
+    processor.stateReplaced.removeChangeListener (this);
     aboutWindow.removeComponentListener (this);
     setLookAndFeel (nullptr);
 }
@@ -83,11 +85,10 @@ void PluginEditor::restorePreferences()
     processor.setSkyReferenceTime (preferences.getSkyTau());
 }
 
-void PluginEditor::restoreProjectSettings()
+void PluginEditor::restoreStripRange()
 {
-    // An absent value reads as -1: the narrowest range, and the reference off.
+    // An absent value reads as -1, which gives the narrowest range.
     meteringRegion.grStrip.setMaxRangeDb ((int) processor.getExtraStateValue (ExtraKeys::grStripMaxRange));
-    processor.setMeterReference51 ((int) processor.getExtraStateValue (ExtraKeys::meterReference51) == 1);
 }
 
 std::array<juce::Component*, 5> PluginEditor::getRows()
@@ -112,11 +113,16 @@ void PluginEditor::applySizeRule()
 {
     const auto scaled = [] (int length, double scale) { return juce::roundToInt (scale * length); };
 
-    setResizable (true, true);
+    if (const auto height = getDesignHeight (processor); std::exchange (designHeight, height) == height)
+        return;
+
+    // A window that is open already keeps the width that the user gave it.
+    const auto width = getWidth() > 0 ? getWidth() : designWidth;
+
     getConstrainer()->setFixedAspectRatio ((double) designWidth / designHeight);
     setResizeLimits (scaled (designWidth, minScale), scaled (designHeight, minScale), scaled (designWidth, maxScale),
                      scaled (designHeight, maxScale));
-    setSize (designWidth, designHeight);
+    setSize (width, scaled (designHeight, (double) width / designWidth));
 }
 
 void PluginEditor::resized()

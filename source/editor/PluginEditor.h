@@ -18,7 +18,9 @@ class PluginProcessor;
     Its jobs have a source file each: PluginEditor.cpp (building, layout and the About overlay),
     PluginEditorWiring.cpp (what the components ask for and are told) and PluginEditorDocuments.cpp.
 */
-class PluginEditor final : public juce::AudioProcessorEditor, private juce::ComponentListener
+class PluginEditor final : public juce::AudioProcessorEditor,
+                           private juce::ComponentListener,
+                           private juce::ChangeListener
 {
 public:
     explicit PluginEditor (PluginProcessor&);
@@ -30,7 +32,8 @@ public:
 private:
     void installLookAndFeel();
     void restorePreferences();
-    void restoreProjectSettings();
+    void restoreStripRange();
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { restoreStripRange(); }
     void addChildren();
     void applySizeRule();
     void layOutRows();
@@ -80,8 +83,8 @@ private:
     juce::Image backdrop;
     const std::array<juce::File, 6> userGuideFiles { buildUserGuidePaths() };
 
-    /** Chosen for the channel layout when the window opens, and kept until it closes. */
-    const int designHeight;
+    /** Follows the channel layout. 0 until the window has its first size. */
+    int designHeight = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginEditor)
 };

@@ -98,6 +98,7 @@ void PluginEditor::showLayout (LoudnessPanel& panel)
     headerBar.setLayoutText (name);
     panel.setLayout (name, name == Readouts::stereoLayoutName, processor.hasLfeChannel());
     panel.setReference51 (processor.layoutBeyond51, processor.meterReference51);
+    applySizeRule();
 }
 
 void PluginEditor::showReadings (LoudnessPanel& panel) const

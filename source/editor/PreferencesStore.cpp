@@ -11,7 +11,7 @@ constexpr auto skyTauKey = "skyTau";
 constexpr auto saveDelayMs = 3000;
 } // namespace
 
-PreferencesStore::PreferencesStore() : file (getSettingsFile ("_Preferences"), getSettingsOptions (saveDelayMs)) {}
+PreferencesStore::PreferencesStore() : file (getSettingsFile ("_Preferences"), saveDelayMs) {}
 
 void PreferencesStore::setThemeType (PhosphorThemeType type)
 {

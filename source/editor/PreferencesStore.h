@@ -1,8 +1,7 @@
 #pragma once
 
 #include "editor/theme/PhosphorTheme.h"
-
-#include <juce_data_structures/juce_data_structures.h>
+#include "engine/SettingsFile.h"
 
 /** The settings that belong to the user rather than to a project.
 
@@ -26,7 +25,7 @@ private:
     void store (juce::StringRef key, const juce::var& value);
     float readNumber (juce::StringRef key, float whenAbsent) const;
 
-    juce::PropertiesFile file;
+    SettingsFile file;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PreferencesStore)
 };

@@ -36,8 +36,17 @@ bool PluginProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
 
 void PluginProcessor::processorLayoutsChanged()
 {
-    const juce::ScopedLock lock (layoutLock);
-    mainInputLayout = getChannelLayoutOfBus (true, 0);
+    const auto layout = getChannelLayoutOfBus (true, 0);
+
+    {
+        const juce::ScopedLock lock (layoutLock);
+        mainInputLayout = layout;
+    }
+
+    // Not left to prepareToPlay: a window may open before that.
+    numLfeChannels = (int) makeChannelLists (layout).lfeChannels.size();
+    layoutBeyond51 = hasChannelBeyond51 (layout);
+    applyStoredReference();
 }
 
 juce::AudioChannelSet PluginProcessor::getMainInputLayout() const
@@ -65,9 +74,16 @@ bool PluginProcessor::setMeterReference51 (bool requested)
 {
     const auto applied = requested && layoutBeyond51;
 
-    meterReference51 = applied;
     setExtraState (applied, ExtraKeys::meterReference51);
+    applyStoredReference();
     return applied == requested;
+}
+
+// A layout with nothing to fold leaves the request in the state, since a host may restore that before the layout.
+void PluginProcessor::applyStoredReference()
+{
+    const juce::ScopedLock lock (stateLock);
+    meterReference51 = layoutBeyond51 && (int) getExtraStateValue (ExtraKeys::meterReference51) == 1;
 }
 
 void PluginProcessor::setSkyReferenceTime (float seconds) noexcept

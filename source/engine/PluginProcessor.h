@@ -67,8 +67,18 @@ public:
     /** A deep copy of the tree, with the parameters' current values. */
     juce::ValueTree copyState();
 
-    /** Makes a deep copy of the tree the state. Unlike a restore, this counts as editing the parameters. */
+    /** Makes a deep copy of the tree the state, and applies its 5.1 reference. Every restore ends here. */
     void replaceState (const juce::ValueTree&);
+
+    /** Tells the message thread that the state has been replaced. The revision counts how often it has. */
+    juce::ChangeBroadcaster stateReplaced;
+    int getStateRevision() const noexcept { return stateRevision; }
+
+    /** Whether a parameter has changed since the state was last replaced or the modified mark cleared. */
+    bool hasEditedParameters() const noexcept { return parametersEdited; }
+
+    /** Whether the state is still as it was built: never replaced, with no parameter changed and no extra set. */
+    bool isUntouched() const;
 
     bool hasExtraState() const;
     void setExtraState (const juce::var& value, const juce::String& key, const juce::String& type = extraType);
@@ -142,6 +152,7 @@ private:
     void processorLayoutsChanged() override;
     juce::AudioChannelSet getMainInputLayout() const;
     void analyseLayout();
+    void applyStoredReference();
     void clearPublishedCuts() noexcept;
 
     template <typename Sample>
@@ -159,6 +170,7 @@ private:
     juce::CriticalSection stateLock;
     juce::UndoManager undoManager;
     std::atomic<bool> parametersEdited { false };
+    std::atomic<int> stateRevision { 0 };
 
     std::atomic<bool> matchRefused { false };
     juce::TimedCallback refusalWatch { [this] { announceRefusedMatch(); } };

@@ -48,6 +48,7 @@ void PluginProcessor::prepareToPlay (double sampleRate, int maximumExpectedSampl
         parameterChanged (id, *parameters.getRawParameterValue (id));
 
     analyseLayout();
+    applyStoredReference();
 
     const auto maxBlockSize = std::max (1, maximumExpectedSamplesPerBlock);
     doubleBuffer.setSize (channelLists.numChannels, maxBlockSize);
@@ -95,8 +96,6 @@ void PluginProcessor::analyseLayout()
         channelLists = makeChannelListsForCount (getTotalNumInputChannels());
 
     channelRoles = buildChannelRoleMap (layout);
-    layoutBeyond51 = hasChannelBeyond51 (layout);
-    numLfeChannels = (int) channelLists.lfeChannels.size();
 }
 
 void PluginProcessor::clearPublishedCuts() noexcept

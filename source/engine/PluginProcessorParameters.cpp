@@ -126,6 +126,9 @@ bool PluginProcessor::switchMatch (bool on)
         return false;
     }
 
+    // A reset made before now, with no window open to see it, is no reason for the next window to end this Match.
+    meter.integratedResetPending = false;
+
     if (meter.computeMatchGains())
         return true;
 

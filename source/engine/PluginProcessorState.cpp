@@ -18,9 +18,7 @@ bool PluginProcessor::restoreState (const void* data, size_t sizeInBytes)
     if (! state.isValid())
         return false;
 
-    const juce::ScopedLock lock (stateLock);
     replaceState (state);
-    parametersEdited = false;
     return true;
 }
 
@@ -43,6 +41,17 @@ void PluginProcessor::replaceState (const juce::ValueTree& newState)
     const juce::ScopedLock lock (stateLock);
     parameters.replaceState (state);
     undoManager.clearUndoHistory();
+    applyStoredReference();
+
+    ++stateRevision;
+    parametersEdited = false;
+    stateReplaced.sendChangeMessage();
+}
+
+bool PluginProcessor::isUntouched() const
+{
+    const juce::ScopedLock lock (stateLock);
+    return stateRevision == 0 && ! parametersEdited && ! hasExtraState();
 }
 
 //==============================================================================
@@ -78,6 +87,9 @@ void PluginProcessor::clearModifiedMark()
 
 void PluginProcessor::timerCallback (int timerId)
 {
+    // Half-way through a restore, the parameters look edited.
+    const juce::ScopedLock lock (stateLock);
+
     if (timerId != modifiedMarkTimerId || ! parametersEdited)
         return;
 

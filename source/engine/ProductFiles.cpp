@@ -43,21 +43,18 @@ juce::File getSettingsFile (const juce::String& suffix)
     return productFolderIn (Platform::getApplicationDataFolder()).getChildFile (productName + suffix + ".settings");
 }
 
-juce::PropertiesFile::Options getSettingsOptions (int millisecondsBeforeSaving)
+bool replaceContent (const juce::File& target, const juce::MemoryBlock& block)
 {
-    juce::PropertiesFile::Options options;
-    options.storageFormat = juce::PropertiesFile::storeAsXML;
-    options.millisecondsBeforeSaving = millisecondsBeforeSaving;
-    return options;
-}
-
-bool writePresetFile (const juce::File& target, const juce::MemoryBlock& block)
-{
-    if (block.isEmpty() || target.isDirectory())
+    if (target.isDirectory())
         return false;
 
     // Hidden and of another extension, so that no browser ever lists it.
     const juce::TemporaryFile draft (target, target.getSiblingFile ("." + juce::Uuid().toString() + ".tmp"));
 
     return writeWhole (draft.getFile(), block) && Platform::replaceFile (draft.getFile(), target);
+}
+
+bool writePresetFile (const juce::File& target, const juce::MemoryBlock& block)
+{
+    return ! block.isEmpty() && replaceContent (target, block);
 }

@@ -18,5 +18,7 @@ void setExtraValue (juce::ValueTree& state, const juce::var& value, const juce::
 void appendExtraValue (juce::ValueTree& state, const juce::var& value, const juce::String& key,
                        const juce::String& type = extraType, juce::UndoManager* = nullptr);
 
+bool hasExtraValue (const juce::ValueTree& state, const juce::String& key, const juce::String& type = extraType);
+
 /** The value of the first child with this key and type, or the text "-1". */
 juce::var getExtraValue (const juce::ValueTree& state, const juce::String& key, const juce::String& type = extraType);

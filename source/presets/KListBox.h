@@ -11,13 +11,9 @@ public:
     void paint (juce::Graphics&) override {}
     void paintOverChildren (juce::Graphics& g) override { BrowserStyle::paintPaneOutline (g, *this, theme); }
 
-    bool keyPressed (const juce::KeyPress& key) override
-    {
-        juce::NullCheckedInvocation::invoke (onKey, key);
-        return true;
-    }
+    bool keyPressed (const juce::KeyPress& key) override { return onKey == nullptr || onKey (key); }
 
-    /** Gets every key. None goes any further, whatever this returns. */
+    /** Gets every key. Only one for which it returns false goes any further. */
     std::function<bool (const juce::KeyPress&)> onKey;
 
     const PhosphorTheme* theme = nullptr;

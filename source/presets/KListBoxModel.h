@@ -14,7 +14,8 @@ public:
     /** Turning it off goes back to the folder listed last. */
     void setFavouritesView (bool on);
 
-    const juce::File& getCurrentFolder() const noexcept { return currentFolder; }
+    /** No file in the favourites view, where no folder is to be seen. */
+    juce::File getCurrentFolder() const { return favouritesView ? juce::File() : currentFolder; }
     bool isFavouritesView() const noexcept { return favouritesView; }
 
     /** -1 for a file that isn't listed, and no file for a row that isn't there. */
@@ -42,7 +43,7 @@ public:
     const PhosphorTheme* theme = nullptr;
 
     /** Without one, the favourites last only as long as the model. */
-    juce::PropertiesFile* favouritesFile = nullptr;
+    juce::PropertySet* favouritesFile = nullptr;
 
 private:
     bool hasRow (int row) const noexcept { return juce::isPositiveAndBelow (row, files.size()); }

@@ -2,7 +2,6 @@
 
 #include "engine/PluginProcessor.h"
 #include "engine/ProductFiles.h"
-#include "presets/PresetFiles.h"
 #include "presets/SaveAsInlinePanel.h"
 #include "presets/WarningInlinePanel.h"
 
@@ -14,8 +13,7 @@ constexpr auto repaintMarkIntervalMs = 500, watchEditsDelayMs = 1000, saveFavour
 KPresetManager::KPresetManager (PluginProcessor& owner)
     : processor (owner),
       presetRoot (getPresetRootFolder()),
-      favouritesFolder (getFavouritesFolder()),
-      presetsFile (getSettingsFile ("_Presets"), getSettingsOptions (saveFavouritesDelayMs)),
+      presetsFile (getSettingsFile ("_Presets"), saveFavouritesDelayMs),
       overwritePanel (std::make_unique<WarningInlinePanel>()),
       deletePanel (std::make_unique<WarningInlinePanel>()),
       renameRefusalPanel (std::make_unique<WarningInlinePanel>()),
@@ -24,8 +22,8 @@ KPresetManager::KPresetManager (PluginProcessor& owner)
 {
     presetRoot.createDirectory();
 
-    setUpTree();
     setUpList();
+    setUpTree();
     setUpButtons();
     setUpPanels();
 
@@ -33,14 +31,15 @@ KPresetManager::KPresetManager (PluginProcessor& owner)
     setInterceptsMouseClicks (false, true);
     setBrowserVisible (false);
 
-    processor.modifiedMark = processor.getExtraStateValue (ExtraKeys::redDotState).toString().getIntValue() > 0 ? 1 : 0;
-    refreshCurrentPresetName();
+    processor.stateReplaced.addChangeListener (this);
+    followState();
     startTimer (repaintMarkTimerId, repaintMarkIntervalMs);
-    watchForEdits();
 }
 
 KPresetManager::~KPresetManager()
 {
+    processor.stateReplaced.removeChangeListener (this);
+
     // Losing its rows changes the list's selection, which must no longer reach the panels.
     listModel.onSelectionChanged = nullptr;
     fileList.setModel (nullptr);
@@ -60,7 +59,7 @@ void KPresetManager::setUpTree()
     tree.onLayOutItem = [this] (KTreeViewItem& item) { layOutItem (item); };
     addChildComponent (tree);
 
-    rebuildTree ({});
+    rebuildTree (presetRoot.getFullPathName());
 }
 
 void KPresetManager::setUpList()
@@ -68,13 +67,8 @@ void KPresetManager::setUpList()
     listModel.listBox = &fileList;
     listModel.favouritesFile = &presetsFile;
     listModel.loadFavourites();
-    listModel.onSelectionChanged = [this] { withdrawQuestions(); };
-
-    listModel.onClick = [this] (const juce::File& preset)
-    {
-        loadPresetFile (preset);
-        deleteButton.setEnabled (true);
-    };
+    listModel.onSelectionChanged = [this] { onSelectionChanged(); };
+    listModel.onClick = [this] (const juce::File& preset) { loadPresetFile (preset); };
 
     listModel.onDoubleClick = [this] (const juce::File& preset)
     {
@@ -85,15 +79,13 @@ void KPresetManager::setUpList()
     listModel.onFavouriteToggled = [this] (const juce::File&)
     {
         if (listModel.isFavouritesView())
-            onFolderChosen (favouritesFolder);
+            listFavourites();
     };
 
     fileList.setModel (&listModel);
     fileList.setColour (juce::ListBox::backgroundColourId, juce::Colours::black.withAlpha (0.9f));
     fileList.onKey = [this] (const juce::KeyPress& key) { return handleListKey (key); };
     addChildComponent (fileList);
-
-    listFolder (presetRoot);
 }
 
 void KPresetManager::setUpButtons()
@@ -183,6 +175,12 @@ void KPresetManager::setBrowserVisible (bool shouldBeVisible)
 void KPresetManager::watchForEdits()
 {
     startTimer (watchEditsTimerId, watchEditsDelayMs);
+}
+
+void KPresetManager::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    if (processor.getStateRevision() != shownRevision)
+        followState();
 }
 
 void KPresetManager::timerCallback (int timerId)

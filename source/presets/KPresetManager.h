@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/SettingsFile.h"
 #include "presets/BrowserButton.h"
 #include "presets/FocusKeeper.h"
 #include "presets/KListBox.h"
@@ -10,6 +11,7 @@
 
 class InlinePanel;
 class PluginProcessor;
+struct Warning;
 
 /** The preset browser: a header with the current preset's name between Previous and Next, and below it a body that
     opens to show the folder tree, the list of presets and what can be done to them. Message thread only.
@@ -18,7 +20,10 @@ class PluginProcessor;
     painting), KPresetManagerNavigation.cpp (tree, list and keys), KPresetManagerPresets.cpp (loading and saving) and
     KPresetManagerEditing.cpp (renaming, deleting and new folders).
 */
-class KPresetManager final : public juce::Component, public juce::DragAndDropContainer, public juce::MultiTimer
+class KPresetManager final : public juce::Component,
+                             public juce::DragAndDropContainer,
+                             public juce::MultiTimer,
+                             private juce::ChangeListener
 {
 public:
     class SaveAsInlinePanel;
@@ -37,7 +42,7 @@ public:
     /** Takes the current preset from the processor's state, after something else has replaced that. */
     void refreshCurrentPresetName();
 
-    /** Under AAX, a state that has never been used starts from the Default preset. */
+    /** Under AAX, an instance that nothing has touched yet starts from the Default preset. */
     void reloadDefaultPresetForAax();
 
     void paint (juce::Graphics&) override;
@@ -58,6 +63,7 @@ private:
     void setUpPanels();
     void addButton (BrowserButton&, std::function<void()> action);
     void watchForEdits();
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
     std::array<BrowserButton*, 6> getBottomRow();
     std::array<InlinePanel*, 5> getPanels() const;
 
@@ -72,10 +78,12 @@ private:
     void navigateTo (const juce::File& preset);
     void rebuildTree (const juce::String& pathToSelect);
     void selectFolder (const juce::String& path);
-    void onFolderChosen (const juce::File&);
+    void showWhatIsOnDisk();
     void listFolder (const juce::File& folder, const juce::File& presetToSelect = {});
     void listFavourites (const juce::File& presetToSelect = {});
+    void listAgain (const juce::File& presetToSelect = {});
     void showRows (const juce::File& presetToSelect);
+    void onSelectionChanged();
     void selectPreset (const juce::File&);
     juce::File getSelectedPreset() const;
     bool handleTreeKey (const juce::KeyPress&);
@@ -96,9 +104,11 @@ private:
     void recordCurrentPreset (const juce::File&);
     void showCurrentPreset (const juce::File&);
     void clearModifiedState();
-    juce::File getRecordedPreset() const;
+    void followState();
+    std::optional<juce::File> getRecordedPreset() const;
 
     juce::File getEditTarget() const;
+    bool warnIfVanished (const Warning& ofPreset, const Warning& ofFolder);
     void withdrawQuestions();
     void requestRename();
     void showRenamePanel();
@@ -111,8 +121,11 @@ private:
     void createNewFolder();
 
     PluginProcessor& processor;
-    const juce::File presetRoot, favouritesFolder;
+    const juce::File presetRoot;
     juce::String currentPresetPath;
+
+    /** The revision of the processor's state that the name, the selection and the dot are those of. */
+    int shownRevision = 0;
 
     /** The unreadable preset that Previous or Next last came to, from which they go on. */
     juce::File steppedOnto;
@@ -120,7 +133,7 @@ private:
     const PhosphorTheme* theme = nullptr;
     ToastMessage toast;
     FocusKeeper focusKeeper { *this };
-    juce::PropertiesFile presetsFile;
+    SettingsFile presetsFile;
 
     LookAndFeel_KTree treeLookAndFeel;
     KTreeView tree;

@@ -27,7 +27,7 @@ juce::String getDeleteQuestion (const juce::File& target)
 }
 } // namespace
 
-/** What Rename and Delete act on: the selected preset or, with no row selected, the listed folder.
+/** What Rename and Delete act on: the selected preset or, with no row selected, the selected folder.
     No file if that has gone or is the preset root.
 */
 juce::File KPresetManager::getEditTarget() const
@@ -35,8 +35,22 @@ juce::File KPresetManager::getEditTarget() const
     if (const auto preset = getSelectedPreset(); preset != juce::File())
         return preset.existsAsFile() ? preset : juce::File();
 
-    const auto& folder = listModel.getCurrentFolder();
-    return folder.isDirectory() && folder.isAChildOf (presetRoot) ? folder : juce::File();
+    const auto* item = tree.getSelectedItem();
+    return item != nullptr && item->isFolder() && item->folder.isAChildOf (presetRoot) ? item->folder : juce::File();
+}
+
+/** If the selected preset or folder has gone from the disk, this says so and shows what is there now. */
+bool KPresetManager::warnIfVanished (const Warning& ofPreset, const Warning& ofFolder)
+{
+    const auto preset = getSelectedPreset();
+    const auto isOfPreset = preset != juce::File();
+
+    if (isOfPreset ? preset.existsAsFile() : listModel.isFavouritesView() || listModel.getCurrentFolder().isDirectory())
+        return false;
+
+    showWhatIsOnDisk();
+    (isOfPreset ? ofPreset : ofFolder).show();
+    return true;
 }
 
 /** The panels aren't modal, so an answer given after the rows or the selection have changed would fall on something
@@ -52,6 +66,9 @@ void KPresetManager::withdrawQuestions()
 //==============================================================================
 void KPresetManager::requestRename()
 {
+    if (warnIfVanished (Warnings::presetRenameFailed, Warnings::folderRenameFailed))
+        return;
+
     if (! isDefaultPresetFile (getEditTarget()))
         return showRenamePanel();
 
@@ -75,6 +92,9 @@ void KPresetManager::toggleRenamePanel (const juce::String& text)
 
 void KPresetManager::renameSelected (const juce::String& typed)
 {
+    if (warnIfVanished (Warnings::presetRenameFailed, Warnings::folderRenameFailed))
+        return;
+
     const auto target = getEditTarget();
     const auto name = sanitizePresetName (typed);
 
@@ -115,15 +135,15 @@ void KPresetManager::renamePreset (const juce::File& preset, const juce::String&
     if (isCurrent)
         recordCurrentPreset (renamed);
 
-    if (listModel.isFavouritesView())
-        listFavourites (renamed);
-    else
-        listFolder (listModel.getCurrentFolder(), renamed);
+    listAgain (renamed);
 }
 
 //==============================================================================
 void KPresetManager::requestDelete()
 {
+    if (warnIfVanished (Warnings::presetDeleteFailed, Warnings::folderDeleteFailed))
+        return;
+
     const auto target = getEditTarget();
 
     if (target == juce::File())
@@ -136,31 +156,38 @@ void KPresetManager::requestDelete()
 
 void KPresetManager::deleteSelected()
 {
+    if (warnIfVanished (Warnings::presetDeleteFailed, Warnings::folderDeleteFailed))
+        return;
+
     const auto target = getEditTarget();
+    const auto isFolder = target.isDirectory();
 
     if (target == juce::File() || isDefaultPresetFile (target))
         return;
 
-    if (target.isDirectory())
+    if (! discard (target))
     {
         // A folder that stays may still have lost some of what it held.
-        rebuildTree ((discard (target) ? target.getParentDirectory() : target).getFullPathName());
+        showWhatIsOnDisk();
+        return (isFolder ? Warnings::folderDeleteFailed : Warnings::presetDeleteFailed).show();
     }
-    else if (discard (target))
-    {
-        if (listModel.isFavourite (target.getFullPathName()))
-            listModel.removeFavourite (target.getFullPathName());
 
-        listFolder (listModel.getCurrentFolder());
-    }
+    if (isFolder)
+        return rebuildTree (target.getParentDirectory().getFullPathName());
+
+    if (listModel.isFavourite (target.getFullPathName()))
+        listModel.removeFavourite (target.getFullPathName());
+
+    listAgain();
 }
 
 void KPresetManager::createNewFolder()
 {
-    // After a failure the rename panel would pass something else off as the new folder.
-    if (const auto folder = createNumberedFolder (listModel.getCurrentFolder()))
-    {
-        rebuildTree (folder->getFullPathName());
-        showRenamePanel();
-    }
+    const auto folder = createNumberedFolder (listModel.getCurrentFolder());
+
+    if (! folder.has_value())
+        return Warnings::newFolderFailed.show();
+
+    rebuildTree (folder->getFullPathName());
+    showRenamePanel();
 }

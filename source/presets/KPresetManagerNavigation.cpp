@@ -1,6 +1,15 @@
+#include "presets/InlinePanel.h"
 #include "presets/KPresetManager.h"
 #include "presets/tree/FavoritesTreeItem.h"
 #include "presets/tree/SuperRootItem.h"
+
+namespace
+{
+bool isSaveKey (const juce::KeyPress& key)
+{
+    return key.getModifiers().isCtrlDown() && (key.isKeyCode ('s') || key.isKeyCode ('S'));
+}
+} // namespace
 
 void KPresetManager::revealCurrentPreset()
 {
@@ -17,45 +26,50 @@ void KPresetManager::navigateTo (const juce::File& preset)
     if (! preset.existsAsFile() || ! preset.isAChildOf (presetRoot))
         return;
 
-    selectFolder (preset.getParentDirectory().getFullPathName());
+    const auto folder = preset.getParentDirectory();
+    selectFolder (folder.getFullPathName());
+
+    // The folder may be newer than the tree.
+    if (listModel.getCurrentFolder() != folder)
+        rebuildTree (folder.getFullPathName());
+
     selectPreset (preset);
 }
 
 void KPresetManager::rebuildTree (const juce::String& pathToSelect)
 {
-    const auto choose = [this] (const juce::File& folder) { onFolderChosen (folder); };
+    const auto chooseFolder = [this] (const juce::File& folder) { listFolder (folder); };
+    const auto chooseFavourites = [this] (const juce::File&) { listFavourites(); };
 
     tree.setRootItem (std::make_unique<SuperRootItem>());
-    tree.getRootItem()->addSubItem (std::make_unique<FavoritesTreeItem> (choose));
-    tree.getRootItem()->addSubItem (std::make_unique<KTreeViewItem> (presetRoot, choose));
+    tree.getRootItem()->addSubItem (std::make_unique<FavoritesTreeItem> (chooseFavourites));
+    tree.getRootItem()->addSubItem (std::make_unique<KTreeViewItem> (presetRoot, chooseFolder));
 
     if (pathToSelect.isNotEmpty())
         selectFolder (pathToSelect);
 }
 
+/** The preset root stands in for a folder that has no row, since the buttons act on whatever is listed. */
 void KPresetManager::selectFolder (const juce::String& path)
 {
-    auto* item = tree.getRootItem()->findTreeItem (path);
+    auto* rootItem = tree.getRootItem()->getSubItem (SuperRootItem::presetRootIndex);
+    auto* item = rootItem->findTreeItem (path);
 
-    if (item != nullptr)
-        item->reveal();
-
-    // An item has listed its folder by now, unless that lies where the favourites pretend to.
-    if (item == nullptr || listModel.isFavouritesView())
-        listFolder (path);
+    (item != nullptr ? item : rootItem)->reveal();
 }
 
-void KPresetManager::onFolderChosen (const juce::File& folder)
+/** Reads the tree and the list again, and keeps as much of the selection as is still there. */
+void KPresetManager::showWhatIsOnDisk()
 {
-    const auto isRealFolder = ! folder.getFullPathName().equalsIgnoreCase (favouritesFolder.getFullPathName());
+    const auto preset = getSelectedPreset();
+    const auto wasInFavourites = listModel.isFavouritesView();
 
-    if (isRealFolder)
-        listFolder (folder);
-    else
-        listFavourites();
+    rebuildTree (listModel.getCurrentFolder().getFullPathName());
 
-    newFolderButton.setEnabled (isRealFolder);
-    deleteButton.setEnabled (isRealFolder);
+    if (wasInFavourites)
+        tree.getRootItem()->getSubItem (SuperRootItem::favouritesIndex)->reveal();
+
+    selectPreset (preset);
 }
 
 //==============================================================================
@@ -71,12 +85,29 @@ void KPresetManager::listFavourites (const juce::File& presetToSelect)
     showRows (presetToSelect);
 }
 
+void KPresetManager::listAgain (const juce::File& presetToSelect)
+{
+    if (listModel.isFavouritesView())
+        listFavourites (presetToSelect);
+    else
+        listFolder (listModel.getCurrentFolder(), presetToSelect);
+}
+
 void KPresetManager::showRows (const juce::File& presetToSelect)
 {
-    withdrawQuestions();
     fileList.updateContent();
     selectPreset (presetToSelect);
+    onSelectionChanged();
     fileList.repaint();
+}
+
+void KPresetManager::onSelectionChanged()
+{
+    const auto isInFolder = ! listModel.isFavouritesView();
+
+    withdrawQuestions();
+    newFolderButton.setEnabled (isInFolder);
+    deleteButton.setEnabled (isInFolder || getSelectedPreset() != juce::File());
 }
 
 void KPresetManager::selectPreset (const juce::File& preset)
@@ -98,7 +129,9 @@ juce::File KPresetManager::getSelectedPreset() const
 //==============================================================================
 bool KPresetManager::keyPressed (const juce::KeyPress& key)
 {
-    if (! key.getModifiers().isCtrlDown() || ! (key.isKeyCode ('s') || key.isKeyCode ('S')))
+    // Ctrl+S asks nothing, so it saves only to where the settings came from. Otherwise it is the host's key.
+    if (! isSaveKey (key) || getSelectedPreset() != getRecordedPreset()
+        || std::ranges::any_of (getPanels(), &InlinePanel::isVisible))
         return false;
 
     overwriteSelectedPreset();
@@ -122,11 +155,11 @@ bool KPresetManager::handleTreeKey (const juce::KeyPress& key)
     else if (key == Key::pageDownKey)
         tree.moveByPages (1);
     else if (key == Key::returnKey)
-        return tree.toggleOpenSelectedItem();
+        tree.toggleOpenSelectedItem();
     else if (key == Key::rightKey)
         enterList();
     else
-        return keyPressed (key);
+        return ! isSaveKey (key);
 
     return true;
 }
@@ -145,7 +178,7 @@ bool KPresetManager::handleListKey (const juce::KeyPress& key)
     else if (key.isKeyCode (Key::downKey))
         loadRow (std::min (row + 1, listModel.getNumRows() - 1));
     else
-        return keyPressed (key);
+        return ! isSaveKey (key);
 
     return true;
 }
@@ -160,9 +193,6 @@ void KPresetManager::leaveList()
 {
     tree.grabKeyboardFocus();
     fileList.deselectAllRows();
-
-    if (listModel.isFavouritesView())
-        deleteButton.setEnabled (false);
 }
 
 void KPresetManager::loadRow (int row)
@@ -171,7 +201,6 @@ void KPresetManager::loadRow (int row)
         return;
 
     fileList.selectRow (row);
-    deleteButton.setEnabled (true);
 
     if (listModel.isFavouritesView())
         loadPresetFile (getSelectedPreset());

@@ -18,6 +18,7 @@ bool KPresetManager::loadPresetFile (const juce::File& preset)
         return false;
     }
 
+    shownRevision = processor.getStateRevision();
     setCurrentPreset (preset);
     return true;
 }
@@ -30,19 +31,18 @@ void KPresetManager::loadPresetAtOffset (int offset)
         return;
 
     loadPresetFile (preset);
-    listFolder (listModel.getCurrentFolder(), preset);
+    listAgain (preset);
 }
 
 void KPresetManager::stepPreset (int direction)
 {
-    // A favourite from a hand-edited file can lie anywhere, and no folder outside the root may ever be listed.
     const juce::File current (currentPresetPath);
-    rebuildTree ((current.isAChildOf (presetRoot) ? current.getParentDirectory() : presetRoot).getFullPathName());
+    rebuildTree (current.getParentDirectory().getFullPathName());
 
     selectPreset (listModel.indexOfFile (steppedOnto) >= 0 ? steppedOnto : current);
     loadPresetAtOffset (direction);
 
-    // The selection goes back to the preset that is heard, because that row is what Ctrl+S overwrites.
+    // The selection goes back to the preset that is heard, so that Ctrl+S goes on saving it.
     if (const auto reached = getSelectedPreset(); reached != juce::File (currentPresetPath))
     {
         steppedOnto = reached;
@@ -67,9 +67,13 @@ void KPresetManager::overwriteSelectedPreset()
     const auto preset = getSelectedPreset();
 
     if (preset == juce::File())
-        overwritePanel->setVisible (false);
-    else if (preset.existsAsFile() && ! writeCurrentState (preset))
-        Warnings::overwriteFailed.show();
+        return overwritePanel->setVisible (false);
+
+    if (preset.existsAsFile() && writeCurrentState (preset))
+        return;
+
+    showWhatIsOnDisk();
+    Warnings::overwriteFailed.show();
 }
 
 void KPresetManager::toggleSaveAsPanel()
@@ -105,7 +109,7 @@ bool KPresetManager::writeCurrentState (const juce::File& preset)
         return false;
 
     setCurrentPreset (preset);
-    listFolder (listModel.getCurrentFolder(), preset);
+    listAgain (preset);
     setBrowserVisible (false);
     return true;
 }
@@ -137,26 +141,48 @@ void KPresetManager::clearModifiedState()
     repaint();
 }
 
-juce::File KPresetManager::getRecordedPreset() const
+/** Shows what a state that didn't come through the browser says of its preset. */
+void KPresetManager::followState()
 {
-    // What the state gives for a key that it doesn't hold.
-    const juce::String unsetName = "-1";
+    shownRevision = processor.getStateRevision();
+    processor.modifiedMark = processor.getExtraStateValue (ExtraKeys::redDotState).toString().getIntValue() > 0 ? 1 : 0;
+    refreshCurrentPresetName();
+    watchForEdits();
+    repaint();
 
-    return findRecordedPreset (presetRoot, processor.getExtraStateValue (ExtraKeys::presetName).toString())
-        .value_or (childNamed (presetRoot, unsetName + presetExtension));
+    // A selection arms Ctrl+S, so a closed browser that has none doesn't get one.
+    if (! isBrowserVisible() && getSelectedPreset() == juce::File())
+        return;
+
+    if (listModel.indexOfFile (currentPresetPath) < 0)
+        navigateTo (currentPresetPath);
+
+    selectPreset (currentPresetPath);
+}
+
+/** Nothing if the state names no preset, or one outside the root. */
+std::optional<juce::File> KPresetManager::getRecordedPreset() const
+{
+    const auto state = processor.copyState();
+
+    // An absent name reads as "-1", which a preset may well be called.
+    if (! hasExtraValue (state, ExtraKeys::presetName))
+        return std::nullopt;
+
+    return findRecordedPreset (presetRoot, getExtraValue (state, ExtraKeys::presetName).toString());
 }
 
 void KPresetManager::refreshCurrentPresetName()
 {
-    if (const auto preset = getRecordedPreset(); withoutPresetExtension (preset.getFileName()).isNotEmpty())
-        showCurrentPreset (preset);
+    const juce::String unsetName = "-1";
+    showCurrentPreset (getRecordedPreset().value_or (childNamed (presetRoot, unsetName + presetExtension)));
 }
 
 void KPresetManager::reloadDefaultPresetForAax()
 {
-    if (! processor.isRunningAsAax() || processor.hasExtraState())
+    if (! processor.isRunningAsAax() || ! processor.isUntouched())
         return;
 
     processor.presetLibrary.loadDefaultPreset (processor);
-    refreshCurrentPresetName();
+    followState();
 }

@@ -7,7 +7,7 @@
 // The browser's work on the disk. Nothing here replaces a file, and names clash whatever their case, so that a
 // library made on one system can be taken to any other.
 
-/** What the tree's "Favorites" entry stands for. It is never created. */
+/** The path of the tree's "Favorites" entry. It is never created, read or written for that entry. */
 juce::File getFavouritesFolder();
 
 bool isPresetFile (const juce::File&);

@@ -24,6 +24,10 @@ inline constexpr Warning folderRenameFailed { "Rename Folder", "Could not rename
 inline constexpr Warning presetNameTaken { "Rename Preset", "A file with that name already exists." };
 inline constexpr Warning presetRenameFailed { "Rename Preset", "Could not rename preset." };
 
+inline constexpr Warning presetDeleteFailed { "Delete Preset", "Could not delete preset." };
+inline constexpr Warning folderDeleteFailed { "Delete Folder", "Could not delete folder, or not all of it." };
+inline constexpr Warning newFolderFailed { "New Folder", "Could not create folder." };
+
 inline constexpr Warning folderAlreadyThere { "Move Folder", "A folder with the same name already exists here." };
 inline constexpr Warning folderCopyFailed { "Copy Folder", "Copy failed. Check permissions or disk." };
 inline constexpr Warning folderMoveFailed { "Move Folder", "Move failed. Check permissions or disk." };

@@ -1,4 +1,5 @@
 #include "editor/EditorRig.h"
+#include "engine/ProductFiles.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,46 @@ TEST (Compare, AAndBEachKeepTheirEdits)
     click (row.copyButton);
     click (row.aButton);
     EXPECT_NEAR (rig.get (ParameterIds::gain), -3.0f, 1.0e-4);
+}
+
+TEST (Compare, TheWindowShowsTheStateOfTheSlot)
+{
+    EditorRig rig (juce::AudioChannelSet::create7point1());
+    auto& row = rig.find<UtilityRow>();
+    auto& browser = rig.find<KPresetManager>();
+    auto& list = find<KListBox> (browser);
+    auto& strip = rig.find<GRStrip>();
+    auto& panel = rig.find<LoudnessPanel>();
+
+    for (const juce::String name : { "X", "Y" })
+        ASSERT_TRUE (writePresetFile (getPresetRootFolder().getChildFile (name + presetExtension), rig.saveState()));
+
+    const auto shownAfterClickOn = [&] (juce::Button& slot)
+    {
+        click (slot);
+        rig.tick();
+
+        // As when the watch for edits next comes round.
+        rig.processor.timerCallback (PluginProcessor::modifiedMarkTimerId);
+
+        return std::tuple (browser.presetNameButton.getButtonText(),
+                           list.getListBoxModel()->getNameForRow (list.getSelectedRow()), rig.processor.modifiedMark,
+                           strip.getMaxRangeDb(), rig.readings().reference51On);
+    };
+
+    click (findButton (browser, "Next"));
+    click (row.bButton);
+    click (findButton (browser, "Next"));
+    click (findButton (browser, "Next"));
+    click ({ strip, { 347, 12 } });
+    click ({ panel, panel.getReferenceSwitchBounds().getCentre() });
+    rig.set (ParameterIds::gain, 3.0f);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ (shownAfterClickOn (row.aButton), std::tuple ("X", "X", 0, -4, false));
+        EXPECT_EQ (shownAfterClickOn (row.bButton), std::tuple ("Y", "Y", 1, -6, true));
+    }
 }
 
 TEST (Compare, TheDotShowsOnlyWhileTheSlotsDiffer)

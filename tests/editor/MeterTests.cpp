@@ -186,9 +186,34 @@ TEST (Meters, TheReferenceSwitchIsKeptWithTheProject)
     {
         EditorRig reloaded (layout);
         reloaded.restoreState (project);
-        reloaded.reopen();
+        reloaded.tick();
         EXPECT_EQ (reloaded.readings().reference51On, comesBack);
     }
+}
+
+TEST (Meters, OpeningTheWindowChangesNeitherTheStateNorAReading)
+{
+    EditorRig rig (Set::create7point1point4());
+    rig.processor.setMeterReference51 (true);
+    const auto project = rig.saveState();
+
+    // As a host reloads it: the state comes before the layout.
+    EditorRig reloaded;
+    reloaded.restoreState (project);
+    reloaded.reopen();
+    reloaded.close();
+    EXPECT_TRUE (reloaded.saveState() == project);
+
+    reloaded.prepare (Set::create7point1point4(), 48000.0, 512);
+    EXPECT_TRUE (reloaded.processor.meterReference51);
+    reloaded.playTone (-30.0, 1.0);
+    reloaded.set (ParameterIds::match, 1.0f);
+    const auto playing = reloaded.saveState();
+
+    reloaded.reopen();
+    reloaded.playTone (-30.0, 0.01);
+    EXPECT_TRUE (reloaded.saveState() == playing);
+    EXPECT_TRUE (reloaded.processor.meter.hasIntegratedBoth());
 }
 
 //==============================================================================

@@ -54,11 +54,24 @@ TEST (Preferences, ChangesAreClampedAndWrittenAtOnce)
 
 TEST (Preferences, ADamagedFileGivesTheDefaults)
 {
-    for (const auto* content : { "", "not XML", "<PROPERTIES><VALUE name=\"theme\" val=\"1", "<OTHER theme=\"1\"/>" })
+    const juce::String green = R"(<VALUE name="theme" val="1"/>)";
+
+    for (const auto& content : juce::StringArray {
+             "", "not XML", "<PROPERTIES>" + green.dropLastCharacters (3), "<OTHER>" + green + "</OTHER>",
+             "<PROPERTIES>" + green + juce::String::repeatedString ("<a>", 200000),
+             "<!DOCTYPE a><PROPERTIES>" + green + "</PROPERTIES>" })
     {
         writePreferences (content);
-        EXPECT_EQ (readAll (PreferencesStore()), defaults) << content;
+        EXPECT_EQ (readAll (PreferencesStore()), defaults) << content.substring (0, 80);
     }
+}
+
+TEST (Preferences, AValueThatLooksLikeXmlIsSavedAsTheTextThatItIs)
+{
+    writeEveryValueAs (juce::String::repeatedString ("&lt;a>", 200000));
+
+    PreferencesStore().setThemeType (PhosphorThemeType::green);
+    EXPECT_TRUE (PreferencesStore().isGreenTheme());
 }
 
 TEST (Preferences, TextThatIsNoFiniteNumberReadsAsZero)

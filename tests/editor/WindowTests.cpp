@@ -66,6 +66,31 @@ TEST (Window, TakesItsSizeAndRowsFromTheChannelLayout)
     }
 }
 
+TEST (Window, FollowsTheChannelLayoutBeforeItIsPrepared)
+{
+    PluginProcessor processor;
+    const auto setLayout = [&] (const Set& layout) { return processor.setBusesLayout ({ { layout }, { layout } }); };
+
+    processor.setExtraState (true, ExtraKeys::meterReference51);
+    ASSERT_TRUE (setLayout (Set::create7point1point4()));
+
+    PluginEditor editor (processor);
+    auto& panel = find<LoudnessPanel> (editor);
+    EXPECT_EQ (editor.getLocalBounds(), Box (780, 599));
+    EXPECT_TRUE (panel.getReadings().reference51On);
+
+    editor.setSize (1170, 899);
+
+    for (const auto& [layout, height] : { std::pair { Set::mono(), 832 }, { Set::create7point1(), 898 } })
+    {
+        ASSERT_TRUE (setLayout (layout));
+        panel.timerCallback();
+
+        EXPECT_EQ (editor.getLocalBounds(), Box (1170, height));
+        EXPECT_EQ (panel.getHeight() - panel.rowY (LoudnessRow::reset), 37);
+    }
+}
+
 TEST (Window, ControlsSitInTheirPlaces)
 {
     EditorRig rig;

@@ -167,9 +167,10 @@ Gestures::Spot BrowserTest::presetRow (const std::string& name, bool onStar) con
     return { list(), { onStar ? 8 : area.getRight() - 20, area.getCentreY() } };
 }
 
+/** From the bottom, so that a real folder "FAV" is found before the favourites entry. */
 KTreeViewItem& BrowserTest::item (const std::string& path) const
 {
-    for (int row = 0; row < tree().getNumRowsInTree(); ++row)
+    for (int row = tree().getNumRowsInTree(); --row >= 0;)
         if (auto* candidate = tree().getItemOnRow (row); candidate->folder == folder (path))
             return *candidate;
 
@@ -178,7 +179,11 @@ KTreeViewItem& BrowserTest::item (const std::string& path) const
 
 Gestures::Spot BrowserTest::folderRow (const std::string& path) const
 {
-    const auto& shown = item (path);
+    return rowOf (item (path));
+}
+
+Gestures::Spot BrowserTest::rowOf (const KTreeViewItem& shown) const
+{
     tree().scrollToKeepItemVisible (&shown);
     return { tree(), shown.getItemPosition (true).getPosition().translated (10, shown.itemHeight / 2) };
 }

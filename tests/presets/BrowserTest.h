@@ -47,12 +47,14 @@ protected:
     /** These scroll to the row first. */
     Gestures::Spot presetRow (const std::string& name, bool onStar = false) const;
     Gestures::Spot folderRow (const std::string& path) const;
-    Gestures::Spot favouritesRow() const { return folderRow ("FAV"); }
+    Gestures::Spot favouritesRow() const { return rowOf (*tree().getItemOnRow (0)); }
+    Gestures::Spot rowOf (const KTreeViewItem&) const;
     KTreeViewItem& item (const std::string& path) const;
 
     // What the user does.
     void clickButton (const juce::String& text) const { Gestures::click (Gestures::findButton (*browser, text)); }
     void pressKey (int keyCode, juce::ModifierKeys modifiers = {}) const;
+    bool pressControlS() const { return Gestures::pressKey (*browser, 's', juce::ModifierKeys::ctrlModifier); }
     void confirm() const;
     void enterName (const std::string& name) const;
     void saveAs (const std::string& name) const;

@@ -125,6 +125,7 @@ TEST_F (Dropping, AFailureIsReportedAndLeavesNoCutOffPreset)
     EXPECT_EQ (takeMessageBox(), (Message { "Move Folder", "Move failed. Check permissions or disk." }));
     EXPECT_EQ (onAFullDisk ([&] { drag (folderRow ("One"), folderRow ("Two"), shift); }),
                (Message { "Copy Folder", "Copy failed. Check permissions or disk." }));
+    EXPECT_EQ (treeRows(), (Names { "FAV", "Presets", "One", "Two", "One" })) << "as far as the copy got";
     EXPECT_EQ (presetsOnDisk(), untouched);
 }
 

@@ -3,6 +3,8 @@
 #include "support/MessageLoop.h"
 #include "support/TemporaryHome.h"
 
+#include <filesystem>
+
 using namespace Gestures;
 using Editing = BrowserTest;
 
@@ -117,6 +119,7 @@ TEST_F (Editing, AFolderThatCouldNotBeMadeIsNotOfferedForRenaming)
 
     const LockedFolder locked (folder ("Sub"));
     clickButton ("New Folder");
+    EXPECT_EQ (takeMessageBox(), (Message { "New Folder", "Could not create folder." }));
     EXPECT_EQ (frontPanel(), nullptr);
 }
 
@@ -164,6 +167,70 @@ TEST_F (Editing, WithoutARecycleBinAFolderIsRemovedButNotWhatItLinksTo)
     confirm();
 
     EXPECT_EQ (presetsOnDisk(), (Names { "Default", "Kept/B" }));
+}
+
+TEST_F (Editing, AFolderThatIsDeletedOnlyInPartSaysSoAndShowsWhatIsLeft)
+{
+    addPreset ("Doomed/A");
+    addPreset ("Doomed/Locked/B");
+    addFolders ({ "Doomed/Empty" });
+    inHome ("Trash").create();
+    std::filesystem::permissions (folder ("Doomed").getFullPathName().toStdString(), std::filesystem::perms::all);
+    openBrowser();
+    click (folderRow ("Doomed"));
+
+    {
+        const LockedFolder locked (folder ("Doomed/Locked"));
+        clickButton ("Delete");
+        confirm();
+    }
+
+    EXPECT_EQ (takeMessageBox(), (Message { "Delete Folder", "Could not delete folder, or not all of it." }));
+    EXPECT_EQ (treeRows(), (Names { "FAV", "Presets", "Doomed", "Locked" }));
+    EXPECT_EQ (listed(), Names {});
+}
+
+TEST_F (Editing, WhatVanishesUnderAQuestionIsReportedAndLeavesTheView)
+{
+    for (auto [button, ofPreset, message] :
+         { std::tuple { "Delete", true, Message { "Delete Preset", "Could not delete preset." } },
+           { "Delete", false, { "Delete Folder", "Could not delete folder, or not all of it." } },
+           { "Rename", true, { "Rename Preset", "Could not rename preset." } },
+           { "Rename", false, { "Rename Folder", "Could not rename folder." } } })
+    {
+        addPreset ("Sub/A");
+        openBrowser();
+        click (folderRow ("Sub"));
+
+        if (ofPreset)
+            click (presetRow ("A"));
+
+        clickButton (button);
+        folder ("Sub").deleteRecursively();
+        confirm();
+
+        EXPECT_EQ (takeMessageBox(), message);
+        EXPECT_EQ (treeRows(), (Names { "FAV", "Presets" }));
+        EXPECT_EQ (selectedFolder(), "Presets");
+        EXPECT_EQ (listed(), Names { "Default" });
+    }
+}
+
+TEST_F (Editing, AFolderWithoutARowIsNeverTheOneListed)
+{
+    addPreset ("Outer/Inner/A");
+    addPreset (".hidden/B");
+    openBrowser();
+
+    click (folderRow ("Outer/Inner"));
+    item ("Outer").setOpen (false);
+    EXPECT_EQ (selectedFolder(), "Outer");
+    EXPECT_EQ (listed(), Names {});
+
+    rig.processor.setExtraState (".hidden/B", ExtraKeys::presetName);
+    openBrowser();
+    EXPECT_EQ (selectedFolder(), "Presets");
+    EXPECT_EQ (listed(), Names { "Default" });
 }
 
 TEST_F (Editing, AQuestionClosesWhenWhatItWasAskedAboutChanges)

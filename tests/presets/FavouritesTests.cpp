@@ -1,5 +1,7 @@
 #include "BrowserTest.h"
 
+#include "support/FullDisk.h"
+
 using namespace Gestures;
 
 namespace
@@ -84,13 +86,83 @@ TEST_F (Favourites, AFavouriteGoesOnlyWhenItsFileHasGone)
         confirm();
     }
 
-    click (favouritesRow());
+    EXPECT_EQ (takeMessageBox(), (Message { "Delete Preset", "Could not delete preset." }));
     ASSERT_EQ (listed(), (Names { "A", "Zèbre" }));
 
     click (presetRow ("A"));
     clickButton ("Delete");
     confirm();
     EXPECT_EQ (stored(), pathOf ("Zèbre"));
+}
+
+TEST_F (Favourites, NoButtonActsOnTheFolderThatWasListedBefore)
+{
+    click (presetRow ("Zèbre"));
+    clickButton ("Delete");
+    confirm();
+    EXPECT_EQ (listed(), Names { "A" });
+    EXPECT_FALSE (isEnabled ("Delete"));
+
+    clickButton ("Rename");
+    EXPECT_EQ (frontPanel(), nullptr);
+
+    saveAs ("New");
+    EXPECT_EQ (takeMessageBox(), (Message { "Save Preset", "Destination folder is invalid." }));
+    click (frontPanel()->cancelButton);
+
+    click (presetRow ("A"));
+    clickButton ("Save");
+    confirm();
+    EXPECT_EQ (listed(), Names { "A" });
+    EXPECT_EQ (presetsOnDisk(), (Names { "Default", "Sub/A", "Sub/B" }));
+}
+
+TEST_F (Favourites, AFolderOfTheirNameIsAFolderLikeAnyOther)
+{
+    for (const std::string name : { "Fav", "FAV" })
+    {
+        SCOPED_TRACE (name);
+        addPreset (name + "/Inside");
+        openBrowser();
+
+        click (folderRow (name));
+        EXPECT_EQ (listed(), Names { "Inside" });
+        saveAs ("New");
+
+        click (browser->presetNameButton);
+        EXPECT_EQ (tree().getSelectedItem(), &item (name));
+
+        // The entry neither takes a drop for the folder nor drags it away.
+        click (folderRow ("Sub"));
+        drag (presetRow ("B"), favouritesRow());
+        drag (favouritesRow(), folderRow ("Sub"));
+        EXPECT_EQ (listed(), (Names { "A", "Zèbre" }));
+
+        click (folderRow (name));
+        renameTo ("Moved");
+        EXPECT_EQ (presetsOnDisk(), (Names { "Default", "Moved/Inside", "Moved/New", "Sub/A", "Sub/B", "Zèbre" }));
+        folder ("Moved").deleteRecursively();
+    }
+}
+
+TEST_F (Favourites, AFileThatWouldCrashTheParserCountsAsEmpty)
+{
+    browser.reset();
+    getSettingsFile ("_Presets").replaceWithText ("<PROPERTIES>" + juce::String::repeatedString ("<a>", 200000));
+
+    openBrowser();
+    click (presetRow ("Zèbre", true));
+    EXPECT_EQ (stored(), pathOf ("Zèbre"));
+}
+
+TEST_F (Favourites, AFullDiskLeavesTheFileAsItWas)
+{
+    const auto before = stored();
+    openBrowser();
+
+    const FullDisk full;
+    click (presetRow ("Default", true));
+    EXPECT_EQ (stored(), before);
 }
 
 TEST_F (Favourites, AHandEditedFileIsTidiedAndLeadsToNoFolderOutsideTheRoot)

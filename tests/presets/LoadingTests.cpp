@@ -2,6 +2,8 @@
 
 #include "support/MessageLoop.h"
 
+#include <thread>
+
 using namespace Gestures;
 using Key = juce::KeyPress;
 using Loading = BrowserTest;
@@ -196,6 +198,28 @@ TEST_F (Loading, TheDotLightsOnlyAfterAnEditAndALoadPutsItOut)
     EXPECT_TRUE (runMessageLoopUntil (processorIsWatching));
 }
 
+TEST_F (Loading, TheBrowserFollowsAStateThatTheHostRestores)
+{
+    openBrowser();
+    addPreset ("Sub/A");
+
+    for (auto [name, mark, inFolder, selected] : { std::tuple { "Sub/A", 1, "Sub", "A" },
+                                                   { "Default", 0, "Presets", "Default" },
+                                                   { "Gone", 0, "Presets", "" } })
+    {
+        ProcessorRig project;
+        project.processor.setExtraState (name, ExtraKeys::presetName);
+        project.processor.setExtraState (mark, ExtraKeys::redDotState);
+        std::thread ([&] { rig.restoreState (project.saveState()); }).join();
+        settle();
+
+        EXPECT_EQ (shownName(), preset (name).getFileNameWithoutExtension());
+        EXPECT_EQ (selectedFolder(), inFolder);
+        EXPECT_EQ (selectedPreset(), selected);
+        EXPECT_EQ (rig.processor.modifiedMark, mark);
+    }
+}
+
 TEST_F (Loading, UnderAaxOnlyAFreshStateTakesTheDefaultPreset)
 {
     addPreset ("Default", 6.0f);
@@ -209,4 +233,23 @@ TEST_F (Loading, UnderAaxOnlyAFreshStateTakesTheDefaultPreset)
     aax.set (ParameterIds::gain, 1.0f);
     aaxBrowser.reloadDefaultPresetForAax();
     EXPECT_EQ (aax.get (ParameterIds::gain), 1.0f);
+}
+
+TEST_F (Loading, UnderAaxAutomationAndARestoredStateAreKeptThoughTheyHaveNoExtras)
+{
+    addPreset ("Default", 6.0f);
+
+    for (const auto& [what, gainDb, prelude] :
+         { std::tuple<const char*, float, void (*) (ProcessorRig&)> {
+               "automated", 2.0f, [] (ProcessorRig& aax) { aax.set (ParameterIds::gain, 2.0f); } },
+           { "restored", 0.0f, [] (ProcessorRig& aax) { aax.restoreState (aax.saveState()); } },
+           { "only saved, and refused a state", 6.0f, [] (ProcessorRig& aax) {
+                aax.saveState(), aax.restoreState ({ "damaged", 7 });
+            } } })
+    {
+        ProcessorRig aax (juce::AudioChannelSet::stereo(), juce::AudioProcessor::wrapperType_AAX);
+        prelude (aax);
+        KPresetManager (aax.processor).reloadDefaultPresetForAax();
+        EXPECT_NEAR (aax.get (ParameterIds::gain), gainDb, 1.0e-4) << what;
+    }
 }

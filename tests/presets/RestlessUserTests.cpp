@@ -179,7 +179,11 @@ private:
 
         if (oneIn (8))
         {
-            consent.toOverwrite = getSelectedFile();
+            const auto current = juce::String (recordedName()).replaceCharacter ('\\', '/').toStdString();
+
+            if (frontPanel() == nullptr && getSelectedFile() == preset (current))
+                consent.toOverwrite = getSelectedFile();
+
             return pressKey ('s', juce::ModifierKeys::ctrlModifier);
         }
 
@@ -259,7 +263,8 @@ private:
     void noteWhatNewPanelsAskAbout (const std::map<InlinePanel*, juce::String>& openBefore)
     {
         const auto selected = getSelectedFile();
-        const auto subject = selected != juce::File() ? selected : model().getCurrentFolder();
+        const auto* item = tree().getSelectedItem();
+        const auto subject = selected != juce::File() || item == nullptr ? selected : item->folder;
 
         for (const auto& [panel, text] : getOpenPanels())
         {

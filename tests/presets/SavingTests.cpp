@@ -2,6 +2,7 @@
 
 #include "support/FullDisk.h"
 #include "support/MessageLoop.h"
+#include "support/StateBlocks.h"
 
 using namespace Gestures;
 using Saving = BrowserTest;
@@ -131,11 +132,74 @@ TEST_F (Saving, ControlSOverwritesWithoutAsking)
     click (presetRow ("A"));
     rig.set (ParameterIds::gain, 7.0f);
 
-    pressKey ('s');
+    EXPECT_TRUE (Gestures::pressKey (*browser, 's')) << "the list keeps every other key from the host";
     EXPECT_EQ (gainIn (preset ("A")), 1.0f);
 
-    pressKey ('s', juce::ModifierKeys::ctrlModifier);
+    EXPECT_TRUE (pressControlS());
     EXPECT_EQ (gainIn (preset ("A")), 7.0f);
+}
+
+TEST_F (Saving, ControlSIsLeftToTheHostUnlessTheCurrentPresetIsSelectedAndNoPanelIsOpen)
+{
+    const juce::Array files { preset ("Default"), addPreset ("A"), addPreset ("B"), addPreset ("-1"),
+                              preset ("Damaged") };
+    preset ("Damaged").replaceWithText ("not a preset");
+
+    const auto readFiles = [&]
+    {
+        juce::MemoryOutputStream contents;
+
+        for (const auto& file : files)
+            contents << file;
+
+        return contents.getMemoryBlock();
+    };
+
+    const auto before = readFiles();
+    const auto project = rig.saveState();
+
+    const std::pair<const char*, std::function<void()>> cases[] {
+        { "another starred", [&] { click (presetRow ("B", true)); } },
+        { "another starred, and closed", [&] { click (presetRow ("B", true)), clickButton ("Close"); } },
+        { "unreadable", [&] { click (presetRow ("Damaged")), takeMessageBox(); } },
+        { "in the tree", [&] { click (folderRow ("")); } },
+        { "Save as", [&] { clickButton ("Save as"); } },
+        { "Delete", [&] { clickButton ("Delete"); } },
+        { "restored a moment ago", [&] { rig.restoreState (project); } },
+        { "named as no preset is",
+          [&] { rig.restoreState (wrapAsStateBlock ("<s/>")), click (presetRow ("-1", true)); } }
+    };
+
+    for (const auto& [what, leadUp] : cases)
+    {
+        openBrowser();
+        click (presetRow ("A"));
+        rig.set (ParameterIds::gain, 7.0f);
+        leadUp();
+
+        EXPECT_FALSE (pressControlS()) << what;
+        EXPECT_TRUE (readFiles() == before) << what;
+    }
+}
+
+TEST_F (Saving, OverwritingAPresetThatHasVanishedSaysSo)
+{
+    for (const auto byKey : { false, true })
+    {
+        addPreset ("A");
+        openBrowser();
+        click (presetRow ("A"));
+        preset ("A").deleteFile();
+
+        if (byKey)
+            pressControlS();
+        else
+            clickButton ("Save"), confirm();
+
+        EXPECT_EQ (takeMessageBox(), (Message { "Error whilst saving", "Couldn't overwrite the selected preset!" }));
+        EXPECT_EQ (listed(), Names { "Default" });
+        EXPECT_EQ (frontPanel(), nullptr);
+    }
 }
 
 TEST_F (Saving, AFailedWriteLeavesTheFileTheRecordAndThePendingEdit)

@@ -89,11 +89,12 @@ void clearFinishedDrag()
     desktop.getAnimator().cancelAllAnimations (true);
 }
 
-void sendKey (juce::Component& inWindow, const juce::KeyPress& key)
+bool sendKey (juce::Component& inWindow, const juce::KeyPress& key)
 {
     juce::ModifierKeys::currentModifiers = key.getModifiers();
-    peerOf (inWindow).handleKeyPress (key);
+    const auto consumed = peerOf (inWindow).handleKeyPress (key);
     juce::ModifierKeys::currentModifiers = held;
+    return consumed;
 }
 } // namespace
 
@@ -205,10 +206,11 @@ void dropFiles (Spot spot, const juce::StringArray& paths)
     settle();
 }
 
-void pressKey (juce::Component& inWindow, int keyCode, juce::ModifierKeys modifiers)
+bool pressKey (juce::Component& inWindow, int keyCode, juce::ModifierKeys modifiers)
 {
-    sendKey (inWindow, { keyCode, modifiers, 0 });
+    const auto consumed = sendKey (inWindow, { keyCode, modifiers, 0 });
     settle();
+    return consumed;
 }
 
 void typeText (juce::Component& inWindow, const juce::String& text)

@@ -42,8 +42,8 @@ void turnWheel (Spot, float deltaY);
 /** Brings files in from the desktop and lets go of them. */
 void dropFiles (Spot, const juce::StringArray& paths);
 
-/** Keys go to whatever has the keyboard focus in the component's window. */
-void pressKey (juce::Component& inWindow, int keyCode, juce::ModifierKeys = {});
+/** Keys go to whatever has the keyboard focus in the component's window. False for one left to the host. */
+bool pressKey (juce::Component& inWindow, int keyCode, juce::ModifierKeys = {});
 void typeText (juce::Component& inWindow, const juce::String&);
 
 /** Delivers every message that has been posted so far, and those that these post. */

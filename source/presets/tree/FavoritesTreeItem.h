@@ -2,12 +2,13 @@
 
 #include "presets/tree/KTreeViewItem.h"
 
-/** The "Favorites" entry. Choosing it reports the favourites folder, which needn't exist. */
+/** The "Favorites" entry. Its path only names it: a real folder that lies there has an item of its own. */
 class FavoritesTreeItem final : public KTreeViewItem
 {
 public:
     explicit FavoritesTreeItem (FolderCallback);
 
+    bool isFolder() const override { return false; }
     bool mightContainSubItems() const override { return false; }
     juce::String getUniqueName() const override { return "virtual:FAVORITES"; }
 

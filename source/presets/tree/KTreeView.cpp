@@ -296,8 +296,7 @@ void KTreeView::colourChanged()
 
 bool KTreeView::keyPressed (const juce::KeyPress& key)
 {
-    juce::NullCheckedInvocation::invoke (onKey, key);
-    return true;
+    return onKey == nullptr || onKey (key);
 }
 
 std::unique_ptr<juce::AccessibilityHandler> KTreeView::createAccessibilityHandler()

@@ -114,7 +114,7 @@ public:
     void enablementChanged() override { repaint(); }
     bool keyPressed (const juce::KeyPress&) override;
 
-    /** Gets every key. None goes any further, whatever this returns. */
+    /** Gets every key. Only one for which it returns false goes any further. */
     std::function<bool (const juce::KeyPress&)> onKey;
 
     /** Called for each shown item during a layout, to give it its height and width. */

@@ -48,6 +48,9 @@ public:
     /** The item for a folder, here or below. Opens every closed item that it passes on its way. */
     KTreeViewItem* findTreeItem (const juce::String& path);
 
+    /** Whether the item stands for a folder that is on the disk. */
+    virtual bool isFolder() const { return folder.isDirectory(); }
+
     virtual juce::String getUniqueName() const { return folder.getFullPathName(); }
     juce::String getAccessibilityName() const;
 
@@ -113,6 +116,7 @@ private:
     void paintOpenCloseButton (juce::Graphics&, bool isMouseOver) const;
 
     void scanFolder();
+    bool hidesSelection() const;
     void reopen();
     void rescanAndSelect();
     void rescanAndSelectBelow (const juce::String& path);

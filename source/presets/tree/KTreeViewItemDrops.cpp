@@ -19,7 +19,7 @@ juce::Array<juce::File> toFiles (const juce::StringArray& paths)
 
 juce::var KTreeViewItem::getDragSourceDescription() const
 {
-    return folder.isDirectory() ? makeFolderDragDescription (folder) : juce::var();
+    return isFolder() ? makeFolderDragDescription (folder) : juce::var();
 }
 
 bool KTreeViewItem::accepts (const juce::Array<juce::File>& presets) const
@@ -27,13 +27,13 @@ bool KTreeViewItem::accepts (const juce::Array<juce::File>& presets) const
     const auto mayBeDropped = [] (const juce::File& file)
     { return isPresetFile (file) && ! isDefaultPresetFile (file); };
 
-    return folder.isDirectory() && std::ranges::all_of (presets, mayBeDropped);
+    return isFolder() && std::ranges::all_of (presets, mayBeDropped);
 }
 
 bool KTreeViewItem::isInterestedInDragSource (const SourceDetails& drag) const
 {
     if (juce::File dragged; parseFolderDragDescription (drag.description, dragged))
-        return folder.isDirectory() && dragged.isDirectory() && ! isSameOrInsideFolder (dragged, folder);
+        return isFolder() && dragged.isDirectory() && ! isSameOrInsideFolder (dragged, folder);
 
     juce::Array<juce::File> presets;
     return parseFilesDragDescription (drag.description, presets) && accepts (presets);
@@ -56,11 +56,12 @@ void KTreeViewItem::receiveFolder (const juce::File& dragged, Transfer transfer)
     if (result == TransferResult::nameTaken)
         return Warnings::folderAlreadyThere.show();
 
-    if (result == TransferResult::failed)
-        return (transfer == Transfer::copy ? Warnings::folderCopyFailed : Warnings::folderMoveFailed).show();
-
+    // A copy that fails leaves behind as much as it had made.
     refreshAfterDrop();
     reportFolder();
+
+    if (result == TransferResult::failed)
+        (transfer == Transfer::copy ? Warnings::folderCopyFailed : Warnings::folderMoveFailed).show();
 }
 
 void KTreeViewItem::receivePresets (const juce::Array<juce::File>& presets, Transfer transfer)
@@ -81,7 +82,7 @@ bool KTreeViewItem::isInterestedInFileDrag (const juce::StringArray& paths) cons
 
 void KTreeViewItem::filesDropped (const juce::StringArray& paths)
 {
-    if (! folder.isDirectory())
+    if (! isFolder())
         return;
 
     const auto allArrived = transferInto (toFiles (paths), folder, Transfer::copy);

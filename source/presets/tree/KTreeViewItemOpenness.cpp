@@ -48,6 +48,14 @@ void KTreeViewItem::itemOpennessChanged (bool isNowOpen)
 {
     if (isNowOpen)
         scanFolder();
+    else if (hidesSelection())
+        setSelected (true);
+}
+
+bool KTreeViewItem::hidesSelection() const
+{
+    const auto* selected = owner != nullptr ? owner->getSelectedItem() : nullptr;
+    return selected != nullptr && selected != this && &selected->getDeepestOpenParentItem() == this;
 }
 
 void KTreeViewItem::scanFolder()

@@ -6,7 +6,7 @@
 class SuperRootItem final : public KTreeViewItem
 {
 public:
-    static constexpr int presetRootIndex = 1;
+    static constexpr int favouritesIndex = 0, presetRootIndex = 1;
 
     SuperRootItem() : KTreeViewItem ({}, nullptr) {}
 
