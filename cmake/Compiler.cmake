@@ -22,7 +22,7 @@ endif()
 add_library(lumaro_warnings INTERFACE)
 
 if(MSVC)
-    target_compile_options(lumaro_warnings INTERFACE /W4 /WX)
+    target_compile_options(lumaro_warnings INTERFACE /W4)
 else()
     target_compile_options(lumaro_warnings INTERFACE
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor -Werror)

@@ -160,7 +160,6 @@ private:
     void followTransport();
     void takeRequests() noexcept;
     void processBlockInternal (Block) noexcept;
-    void measureInput (Block, bool use51) noexcept;
     void updateInputMeter (Block) noexcept;
     void limit (Block) noexcept;
     void publishGainReduction (float stabiliserCut, float gripCut, int numSamples) noexcept;

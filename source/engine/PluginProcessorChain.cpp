@@ -14,17 +14,27 @@ Block startOf (juce::AudioBuffer<double>& buffer, size_t numSamples) noexcept
     return { buffer.getArrayOfWritePointers(), buffer.getNumChannels(), numSamples };
 }
 
-/** Channels that the host left out are silent, and so is a sample that would poison the filters for good. */
+/** A sample that isn't finite, even as a float, would poison the filters for good, and a huge one would duck the
+    output for minutes.
+*/
+template <typename Sample>
+Sample sanitise (Sample x) noexcept
+{
+    constexpr Sample loudest = 1000; // +60 dBFS
+
+    const auto finite = std::abs (x) <= std::numeric_limits<float>::max() ? x : Sample();
+    return std::clamp (finite, -loudest, loudest);
+}
+
+/** Channels that the host left out are silent. */
 template <typename Sample>
 void readFromHost (const juce::AudioBuffer<Sample>& host, int start, Block block) noexcept
 {
-    const auto sanitise = [] (Sample x) { return std::abs (x) <= std::numeric_limits<float>::max() ? x : Sample(); };
-
     for (int channel = 0; channel < block.numChannels; ++channel)
     {
         if (channel < host.getNumChannels())
             std::ranges::transform (std::span (host.getReadPointer (channel, start), block.numSamples),
-                                    block[channel].begin(), sanitise);
+                                    block[channel].begin(), sanitise<Sample>);
         else
             std::ranges::fill (block[channel], 0.0);
     }
@@ -42,10 +52,6 @@ void writeToHost (Block block, juce::AudioBuffer<Sample>& host, int start) noexc
 void PluginProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
     constexpr auto indicatorHoldSeconds = 0.08;
-
-    // This has an active Match judged again.
-    for (const auto& id : parameterIds)
-        parameterChanged (id, *parameters.getRawParameterValue (id));
 
     analyseLayout();
     applyStoredReference();
@@ -71,6 +77,10 @@ void PluginProcessor::prepareToPlay (double sampleRate, int maximumExpectedSampl
     std::ranges::fill (inputLevelDb, silenceDb);
     clearPublishedCuts();
     skyTimePending = false;
+
+    // After the meters, so that an active Match finds its loudness gone and switches itself off.
+    for (const auto& id : parameterIds)
+        parameterChanged (id, *parameters.getRawParameterValue (id));
 
     setLatencySamples (Oversampler8x::latencySamples);
 }
@@ -171,7 +181,8 @@ void PluginProcessor::processBlockInternal (Block block) noexcept
     const auto matchOn = match > 0.5f;
     const auto use51 = meterReference51 && layoutBeyond51;
 
-    measureInput (block, use51);
+    meter.setReference51 (use51);
+    meter.updateInputPeakHolds (block);
 
     if (bypass > 0.5f)
     {
@@ -179,6 +190,9 @@ void PluginProcessor::processBlockInternal (Block block) noexcept
         applyGainDb (block, matchOn ? meter.matchGainDryDb.load() : 0.0f);
         return;
     }
+
+    // Not in bypass: Match compares the two loudnesses, so both must be of the same audio.
+    meter.measureInput (use51 ? fold (block, inputFold51) : block);
 
     applyGainDb (block, gainDb);
     updateInputMeter (block);
@@ -231,13 +245,6 @@ void PluginProcessor::limit (Block block) noexcept
 }
 
 //==============================================================================
-void PluginProcessor::measureInput (Block block, bool use51) noexcept
-{
-    meter.setReference51 (use51);
-    meter.measureInput (use51 ? fold (block, inputFold51) : block);
-    meter.updateInputPeakHolds (block);
-}
-
 void PluginProcessor::updateInputMeter (Block block) noexcept
 {
     inputLevel.process (block);

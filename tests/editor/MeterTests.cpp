@@ -164,6 +164,27 @@ TEST (Meters, EachClickResetsItsOwnReading)
                  testing::ElementsAre ("L", "R", "peak", "LFE", "GR", "trim", "TP", "over", "LUFS", "LRA"));
 }
 
+TEST (Meters, AfterAClickTpOutShowsThePeakSinceThenOnEitherReference)
+{
+    for (const auto use51 : { false, true })
+    {
+        EditorRig rig (Set::create7point1());
+        rig.processor.setMeterReference51 (use51);
+        rig.playTone (-30.0, 0.1);
+        rig.playTone (-200.0, 0.01);
+        rig.tick();
+        const auto before = rig.readings();
+
+        click (rig.spotOn (Row::truePeakOut));
+        rig.playTone (-50.0, 0.1);
+        rig.playTone (-200.0, 0.01);
+        rig.tick();
+
+        EXPECT_NEAR (rig.readings().truePeakOutDb, before.truePeakOutDb - 20.0f, 0.2f) << use51;
+        EXPECT_EQ (rig.readings().truePeakMaxDb, before.truePeakMaxDb) << use51;
+    }
+}
+
 TEST (Meters, TheReferenceSwitchIsKeptWithTheProject)
 {
     EditorRig rig (Set::create7point1point4());

@@ -53,6 +53,26 @@ TEST (Chain, TakesSamplesThatAreNoNumbersAsSilence)
     EXPECT_TRUE (rig.processor.meter.hasIntegratedBoth());
 }
 
+TEST (Chain, HoldsSamplesToSixtyDbOverFullScaleAndSoonRecoversFromOne)
+{
+    ProcessorRig steady;
+    const auto steadyDb = finalLevelDb (steady.playTone (-20.0, 1.0));
+
+    for (const auto garbage : { 1.0e6, -1.0e10, 1.0e30 })
+    {
+        ProcessorRig rig;
+        auto audio = makeTone (2, -20.0, 15.0);
+        audio.setSample (0, 0, garbage);
+        rig.process (audio);
+
+        EXPECT_NEAR (finalLevelDb (audio), steadyDb, 3.0) << garbage;
+        EXPECT_FLOAT_EQ (rig.processor.meter.inputPeakDb[0], 60.0f) << garbage;
+    }
+
+    steady.set (ParameterIds::bypass, 1.0f);
+    EXPECT_EQ (steady.playTone (59.99, 0.01), makeTone (2, 59.99, 0.01));
+}
+
 TEST (Chain, TakesAutomationThatIsNoNumberAsTheDefault)
 {
     ProcessorRig rig, untouched;

@@ -33,7 +33,8 @@ const NullCase nullCases[] {
     { "Sixteen",      Set::create9point1point6(), 192000, 127,  0.15,   0, {   3,  20,  80,  70,  30,  -3,   1 } },
     { "BarelyTouched", Set::stereo(),             48000,  48,   2.0,    0, {  -3,  50,   0,  50,   0,   0,   0 } },
     { "NearSilence",  Set::stereo(),              32000,  30,   1.0,  -38, {   0,  50,  50,  50, 100, -24,   0 } },
-    { "Absurd",       Set::create5point1(),       48000,  512,  0.3,  110, {   0,  50,  50,  50,  50,  -1,   0 } }
+    { "Absurd",       Set::create5point1(),       48000,  512,  0.3,  110, {   0,  50,  50,  50,  50,  -1,   0 } },
+    { "Muted",        Set::create5point1(),       48000,  512,  0.3,  110, {  12,  50, 100,  50,  50, -24,   0 } }
 };
 // clang-format on
 

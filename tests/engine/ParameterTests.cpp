@@ -86,6 +86,32 @@ TEST (Match, MakesBypassAsLoudAsTheProcessedSignal)
     }
 }
 
+TEST (Match, IsNotSpoiltByListeningInBypass)
+{
+    ProcessorRig rig;
+    rig.playTone (-36.0, 5.0);
+
+    rig.set (bypass, 1.0f);
+    rig.playTone (-26.0, 5.0);
+    EXPECT_GT (rig.processor.inputLevelDb[0], -31.0f) << "the level meter goes on";
+
+    rig.set (match, 1.0f);
+    EXPECT_NEAR (rig.processor.meter.integratedDifference(), 0.0f, 0.3f);
+    EXPECT_NEAR (finalLevelDb (rig.playTone (-26.0, 0.2)), -29.01, 0.3);
+}
+
+TEST (Match, SwitchesItselfOffWhenPreparingClearsTheMeters)
+{
+    ProcessorRig rig;
+    rig.playTone (-20.0, 0.5);
+    rig.set (match, 1.0f);
+    ASSERT_EQ (rig.get (match), 1.0f);
+
+    rig.processor.prepareToPlay (48000.0, 512);
+    EXPECT_EQ (rig.get (match), 0.0f);
+    EXPECT_EQ (rig.processor.match, 0.0f);
+}
+
 TEST (Match, IsRefusedWithoutLoudnessAndEveryListenerHearsOffLast)
 {
     ProcessorRig rig;

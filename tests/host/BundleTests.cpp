@@ -68,7 +68,7 @@ TEST (Bundle, ShowsItsIdentityParametersAndLayouts)
 
     for (const auto& layout : { Set::mono(), Set::createLCR(), Set::quadraphonic(), Set::create5point1(),
                                 Set::create7point1(), Set::create5point1point2(), Set::create5point1point4(),
-                                Set::create7point1point2(), Set::create9point1point6() })
+                                Set::create7point1point2(), Set::create9point1point6(), Set::create9point1point6ITU() })
         EXPECT_NO_THROW (HostedPlugin (layout, 48000.0)) << layout.getDescription();
 }
 

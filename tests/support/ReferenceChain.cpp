@@ -172,6 +172,10 @@ struct ReferenceChain::Stages
     {
         const auto n = block.getNumSamples();
 
+        for (int channel = 0; channel < numChannels; ++channel)
+            for (auto& x : std::span (block.getWritePointer (channel), (size_t) n))
+                x = std::clamp (x, -1000.0, 1000.0);
+
         read.inputEnergy += weightedEnergy (block, inputFilters);
         read.inputPeak = std::max (read.inputPeak, block.getMagnitude (0, 0, n));
         block.applyGain (gainFor (set.gainDb));

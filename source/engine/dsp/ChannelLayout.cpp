@@ -36,7 +36,7 @@ ChannelRoleMap buildChannelRoleMap (const Set& set)
         Set::left, Set::right, Set::centre, Set::LFE, Set::leftSurround, Set::rightSurround,
         Set::leftSurroundSide, Set::rightSurroundSide, Set::leftSurroundRear, Set::rightSurroundRear,
         Set::topFrontLeft, Set::topFrontRight, Set::topSideLeft, Set::topSideRight,
-        Set::topRearLeft, Set::topRearRight, Set::wideLeft, Set::wideRight
+        Set::topRearLeft, Set::topRearRight, Set::wideLeft, Set::wideRight, Set::leftCentre, Set::rightCentre
     };
     // clang-format on
 
@@ -74,13 +74,13 @@ void foldToReference51 (Block source, Block destination, const ChannelRoleMap& r
         add (role, role, 1.0);
     }
 
-    if (! roles.has (Ls) && ! roles.has (Rs))
-    {
-        add (Ls, Lss, 1.0);
-        add (Ls, Lrs, 1.0);
-        add (Rs, Rss, 1.0);
-        add (Rs, Rrs, 1.0);
-    }
+    add (L, Lc, 1.0);
+    add (R, Rc, 1.0);
+
+    add (Ls, Lss, 1.0);
+    add (Ls, Lrs, 1.0);
+    add (Rs, Rss, 1.0);
+    add (Rs, Rrs, 1.0);
 
     add (L, Tfl, halfPower);
     add (R, Tfr, halfPower);

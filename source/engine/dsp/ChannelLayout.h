@@ -21,7 +21,7 @@ ChannelLists makeChannelListsForCount (int count);
 struct ChannelRoleMap
 {
     // clang-format off
-    enum Role { L, R, Ctr, LFE, Ls, Rs, Lss, Rss, Lrs, Rrs, Tfl, Tfr, Tsl, Tsr, Trl, Trr, Wl, Wr, numRoles };
+    enum Role { L, R, Ctr, LFE, Ls, Rs, Lss, Rss, Lrs, Rrs, Tfl, Tfr, Tsl, Tsr, Trl, Trr, Wl, Wr, Lc, Rc, numRoles };
     // clang-format on
 
     static constexpr int absent = -1;

@@ -17,28 +17,22 @@ void LoudnessMeter::prepare (double sampleRate, const ChannelLists& lists, int m
     reset();
 }
 
+void LoudnessMeter::setReference51 (bool shouldUse) noexcept
+{
+    if (running && std::exchange (reference51Applied, shouldUse) != shouldUse)
+        restartReference();
+}
+
 void LoudnessMeter::measureInput (Block block) noexcept
 {
-    if (! running)
-        return;
-
-    applyReferenceSwitch();
-    input.measure (block, reference51Applied, [this] (double power) { pushInputBlock (power); });
+    if (running)
+        input.measure (block, reference51Applied, [this] (double power) { pushInputBlock (power); });
 }
 
 void LoudnessMeter::measureOutput (Block block) noexcept
 {
-    if (! running)
-        return;
-
-    applyReferenceSwitch();
-    output.measure (block, reference51Applied, [this] (double power) { pushOutputBlock (power); });
-}
-
-void LoudnessMeter::applyReferenceSwitch() noexcept
-{
-    if (std::exchange (reference51Applied, reference51Requested) != reference51Requested)
-        restartReference();
+    if (running)
+        output.measure (block, reference51Applied, [this] (double power) { pushOutputBlock (power); });
 }
 
 void LoudnessMeter::pushInputBlock (double power) noexcept

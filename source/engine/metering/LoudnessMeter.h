@@ -74,8 +74,10 @@ public:
     void resetIntegrated() noexcept;
     void resetLoudnessRangeHistory() noexcept;
 
-    /** While this is on, measureInput and measureOutput are given the 5.1 fold-down. */
-    void setReference51 (bool shouldUse) noexcept { reference51Requested = shouldUse; }
+    /** While this is on, measureInput and measureOutput are given the 5.1 fold-down. Called for every block:
+        a switch waits for the transport, and then starts loudness and the reference's true peak afresh.
+    */
+    void setReference51 (bool shouldUse) noexcept;
 
     void measureInput (Block) noexcept;
     void measureOutput (Block) noexcept;
@@ -96,7 +98,6 @@ public:
 
 private:
     static void raiseHeldPeak (double peak, std::atomic<float>& held, std::atomic<float>& heldDb) noexcept;
-    void applyReferenceSwitch() noexcept;
     void restartReference() noexcept;
     void restartLoudness() noexcept;
     void resetPeakHolds() noexcept;
@@ -106,7 +107,10 @@ private:
     GatedLoudness input, output;
     LoudnessRangeHistory shortTermHistory;
     int rangeDecimation = 0;
-    bool reference51Requested = false, reference51Applied = false;
+    bool reference51Applied = false;
+
+    /** Of the latest block alone, after Trim. 0 while the transport stands still. */
+    float blockTruePeak = 0.0f;
 
     Oversampler8x oversampler;
     std::vector<int> lfeList;

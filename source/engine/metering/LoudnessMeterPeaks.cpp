@@ -18,16 +18,18 @@ void LoudnessMeter::updateInputPeakHolds (Block block) noexcept
 
 void LoudnessMeter::measureTruePeak (Block oversampled) noexcept
 {
+    blockTruePeak = 0.0f;
+
     if (! running)
         return;
 
     const auto peak = (float) findPeak (oversampled);
-    const auto trimmedPeak = peak * dbToGain (trimDb);
+    blockTruePeak = peak * dbToGain (trimDb);
 
     raiseHeld (truePeakRawHeld, peak);
-    raiseHeldPeak (trimmedPeak, truePeakHeld, truePeakDbtp);
+    raiseHeldPeak (blockTruePeak, truePeakHeld, truePeakDbtp);
 
-    if (trimmedPeak > 1.0f)
+    if (blockTruePeak > 1.0f)
         truePeakOver = true;
 }
 
@@ -55,7 +57,8 @@ void LoudnessMeter::measureTruePeak51 (Block fold) noexcept
 
 void LoudnessMeter::copyTruePeakTo51() noexcept
 {
-    raiseHeldPeak (truePeakHeld, truePeak51Held, truePeak51Db);
+    // Not the held true peak, which would undo a reset of this one.
+    raiseHeldPeak (blockTruePeak, truePeak51Held, truePeak51Db);
 }
 
 void LoudnessMeter::measureCorrelation (Block block) noexcept

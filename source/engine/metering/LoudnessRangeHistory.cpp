@@ -1,5 +1,6 @@
 #include "engine/metering/LoudnessRangeHistory.h"
 
+#include "engine/dsp/Decibels.h"
 #include "engine/metering/GatedLoudness.h"
 
 namespace
@@ -22,7 +23,7 @@ void LoudnessRangeHistory::prepare()
 void LoudnessRangeHistory::clear() noexcept
 {
     audibleLufs.clear();
-    audibleSum = 0.0;
+    audiblePowerSum = 0.0;
     numAdded = 0;
 }
 
@@ -36,7 +37,7 @@ void LoudnessRangeHistory::add (double shortTermLufs) noexcept
     if (shortTermLufs > GatedLoudness::absoluteGateLufs)
     {
         audibleLufs.insert (std::ranges::upper_bound (audibleLufs, shortTermLufs), shortTermLufs);
-        audibleSum += shortTermLufs;
+        audiblePowerSum += std::pow (10.0, shortTermLufs / 10.0);
     }
 }
 
@@ -47,7 +48,7 @@ float LoudnessRangeHistory::computeLoudnessRange() const noexcept
     if (audibleLufs.empty())
         return 0.0f;
 
-    const auto gateLufs = audibleSum / (double) audibleLufs.size() + relativeGateLu;
+    const auto gateLufs = powerToDb (audiblePowerSum / (double) audibleLufs.size()) + relativeGateLu;
     const std::span gated (std::ranges::lower_bound (audibleLufs, gateLufs), audibleLufs.end());
 
     return (float) (percentile (gated, highFraction) - percentile (gated, lowFraction));

@@ -19,6 +19,6 @@ private:
 
     // Kept in order as it grows: sorting it all once a second would make that block a slow one.
     std::vector<double> audibleLufs;
-    double audibleSum = 0.0;
+    double audiblePowerSum = 0.0;
     size_t numAdded = 0;
 };

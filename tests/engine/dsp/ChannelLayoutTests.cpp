@@ -60,7 +60,11 @@ TEST (Layouts, FoldIntoTheReference)
         { Set::create5point1point2(), { 1 + 3.5, 2 + 4, 3, 4, 5 + 3.5, 6 + 4 } },
         { Set::create7point1point4(), { 1 + g * 7, 2 + g * 8, 3, 4, 5 + 11 + g * 9, 6 + 12 + g * 10 } },
         { Set::channelSetWithChannels ({ Set::leftSurround, Set::leftSurroundSide, Set::wideLeft, Set::wideRight }),
-          { g * 3, g * 4, 0, 0, 1, 0 } }
+          { g * 3, g * 4, 0, 0, 1 + 2, 0 } },
+        { Set::create9point1point6(),
+          { 1 + g * (7 + 13) + 7.5, 2 + g * (8 + 14) + 8, 3, 4, 5 + 11 + g * 9 + 7.5, 6 + 12 + g * 10 + 8 } },
+        { Set::create9point1point6ITU(),
+          { 1 + 7 + g * 11 + 7.5, 2 + 8 + g * 12 + 8, 3, 4, 5 + 9 + g * 13 + 7.5, 6 + 10 + g * 14 + 8 } }
     };
 
     for (const auto& [layout, expected] : folds)

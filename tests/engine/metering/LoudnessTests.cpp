@@ -76,9 +76,12 @@ TEST (Loudness, IntegratedAgreesWithLibebur128OnTheSequencesOfTech3341)
 
 TEST (Loudness, RangeAgreesWithLibebur128OnTheSequencesOfTech3342)
 {
-    const std::pair<std::vector<Tone>, double> cases[] { { { { -20, 20 }, { -30, 20 } }, 10 },
-                                                         { { { -20, 20 }, { -15, 20 } }, 5 },
-                                                         { { { -40, 20 }, { -20, 20 } }, 20 } };
+    const std::pair<std::vector<Tone>, double> cases[] {
+        { { { -20, 20 }, { -30, 20 } }, 10 },
+        { { { -20, 20 }, { -15, 20 } }, 5 },
+        { { { -40, 20 }, { -20, 20 } }, 20 },
+        { { { -50, 20 }, { -35, 20 }, { -20, 20 }, { -35, 20 }, { -50, 20 } }, 15 }
+    };
 
     for (const auto& [sequence, nominalLu] : cases)
     {
@@ -90,15 +93,8 @@ TEST (Loudness, RangeAgreesWithLibebur128OnTheSequencesOfTech3342)
     }
 }
 
-// The one sequence of Tech 3342 on which we differ. The standard gates 20 LU under the mean power, which leaves
-// the quietest tones out. Our gate lies 20 LU under the mean of the LUFS values, which is lower and lets them in.
-TEST (Loudness, RangeIsGatedFromTheMeanInLufs)
+TEST (Loudness, RangeLeavesOutWhatIsUnderEitherGate)
 {
-    MeterBench bench;
-    const auto audio = bench.play ({ { -50, 20 }, { -35, 20 }, { -20, 20 }, { -35, 20 }, { -50, 20 } });
-    EXPECT_NEAR (measure (audio, juce::AudioChannelSet::stereo(), 48000.0).rangeLu, 15.0, 0.05);
-    EXPECT_NEAR (bench.meter.loudnessRangeLu, 30.0, 0.05);
-
     MeterBench gated;
     gated.play ({ { -80, 30 }, { -60, 10 }, { -20, 30 }, { -25, 30 } });
     EXPECT_NEAR (gated.meter.loudnessRangeLu, 5.0, 0.05);
@@ -176,6 +172,12 @@ TEST (Loudness, ReferenceSwitchWaitsForTheTransportThenMeasuresTheFold)
     rig.processor.setMeterReference51 (false);
     rig.playTone (-40.0, 0.01);
     EXPECT_EQ (meter.integratedLufs, silenceDb);
-    EXPECT_EQ (meter.truePeak51Db, meter.truePeakDbtp);
+    EXPECT_NEAR (meter.truePeak51Db, meter.truePeakDbtp, 0.2);
     EXPECT_TRUE (meter.integratedResetPending);
+
+    rig.playTone (-40.0, 0.5);
+    rig.set (ParameterIds::bypass, 1.0f);
+    rig.processor.setMeterReference51 (true);
+    rig.playTone (-40.0, 0.01);
+    EXPECT_EQ (meter.integratedLufs, silenceDb) << "bypass doesn't hold the switch up";
 }

@@ -77,6 +77,39 @@ TEST (Readings, GripIsHeldForHalfASecondAndThenFalls)
     EXPECT_EQ (meter.grTotalMaxDb, 5.0f);
 }
 
+TEST (Readings, GainLightsForEightyMillisecondsAfterGripCutsMoreThanOneAndAHalfDb)
+{
+    ProcessorRig rig;
+    auto& processor = rig.processor;
+    rig.prepare (juce::AudioChannelSet::stereo(), 48000.0, 48);
+
+    const auto cutInNextMillisecond = [&] (double level)
+    {
+        auto audio = makeConstant (2, 48, level);
+        rig.process (audio);
+        const auto reduction = processor.readGainReduction();
+        return reduction.sustainedDb - reduction.peakDb;
+    };
+
+    // A level that creeps up through Grip's knee.
+    for (auto levelDb = -8.0; levelDb < -1.0; levelDb += 0.02)
+    {
+        const auto cutDb = cutInNextMillisecond (levelOf (levelDb));
+
+        if (std::abs (cutDb - 1.5f) > 0.001f)
+        {
+            ASSERT_EQ (processor.gainReductionActive, cutDb > 1.5f) << cutDb;
+        }
+    }
+
+    auto millisecondsHeld = 0;
+
+    while (processor.gainReductionActive && millisecondsHeld < 1000)
+        millisecondsHeld = cutInNextMillisecond (0.0) > 1.5f ? 0 : millisecondsHeld + 1;
+
+    EXPECT_EQ (millisecondsHeld, 80);
+}
+
 TEST (Readings, AStoppedTransportFreezesOnlyTheStatisticsAndStartingResetsThem)
 {
     ProcessorRig rig;
